@@ -1,0 +1,158 @@
+#include "platform/store/Store.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/store/MoveAside.h"
+#include "platform/store/StoreDatabase.h"
+
+namespace tf {
+namespace {
+
+struct Opened {
+  std::unique_ptr<StoreDatabase> db;
+  StoreDatabase::Contents contents;
+};
+
+Opened openDatabase(const std::filesystem::path& file) {
+  Opened opened{std::make_unique<StoreDatabase>(file), {}};
+  opened.contents = opened.db->load();
+  return opened;
+}
+
+// Opens the file, or moves a damaged one aside and starts afresh in its place.
+Opened openOrReplace(const std::filesystem::path& file, const Store::LogFn& log) {
+  const std::string name = file.string();
+  try {
+    return openDatabase(file);
+  } catch (const StoreOpenError& error) {
+    if (!error.damaged() || !std::filesystem::exists(std::filesystem::symlink_status(file))) {
+      throw std::runtime_error("Store: cannot open " + name + ": " + error.what());
+    }
+    std::filesystem::path aside;
+    try {
+      aside = moveAside(file, std::chrono::system_clock::now());
+    } catch (const std::filesystem::filesystem_error& moveError) {
+      throw std::runtime_error("Store: " + name + " is unusable (" + error.what() +
+                               ") and cannot be moved aside: " + moveError.what());
+    }
+    log("Store: " + name + " was unusable (" + error.what() + "); moved it to " +
+        aside.string() + " and started a fresh store");
+  }
+  try {
+    return openDatabase(file);
+  } catch (const StoreOpenError& error) {
+    throw std::runtime_error("Store: cannot create a fresh store at " + name + ": " +
+                             error.what());
+  }
+}
+
+// nlohmann prints a double with up to 17 digits, which would show 0.1f as 0.10000000149011612.
+// The float's own shortest decimal shows 0.1 and still reads back as the same float.
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char text[32];
+  const auto printed = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, printed.ptr, shortest);
+  return shortest;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::open(const std::filesystem::path& file, LogFn log) {
+  if (!log) log = [](const std::string&) {};
+  if (file.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+      throw std::runtime_error("Store: cannot create the folder " + file.parent_path().string() +
+                               ": " + error.message());
+    }
+  }
+  Opened opened = openOrReplace(file, log);
+  if (opened.contents.unreadableRows > 0) {
+    log("Store: ignoring " + std::to_string(opened.contents.unreadableRows) +
+        " unreadable entries of " + file.string() + " (left in the file)");
+  }
+  return std::unique_ptr<Store>(new Store(file, std::move(log), std::move(opened.db),
+                                          std::move(opened.contents.values)));
+}
+
+Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
+             std::map<std::string, StoreValue> values)
+    : file_(std::move(file)), log_(std::move(log)), db_(std::move(db)), values_(std::move(values)) {}
+
+Store::~Store() {
+  if (const std::optional<std::string> error = saveUnsaved()) {
+    log_("Store: " + std::to_string(unsaved_.size()) + " value(s) could not be saved to " +
+         file_.string() + " before closing (" + *error + ") and are lost");
+  }
+}
+
+int Store::getInt(const std::string& key) const { return getInt(key, 0); }
+
+int Store::getInt(const std::string& key, int defaultValue) const {
+  const int* value = find<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float Store::getFloat(const std::string& key) const {
+  const float* value = find<float>(key);
+  return value ? *value : 0.0f;
+}
+
+std::string Store::getString(const std::string& key) const {
+  const std::string* value = find<std::string>(key);
+  return value ? *value : std::string();
+}
+
+bool Store::hasKey(const std::string& key) const { return values_.contains(key); }
+
+void Store::setInt(const std::string& key, int value) { set(key, value); }
+
+void Store::setFloat(const std::string& key, float value) { set(key, value); }
+
+void Store::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+nlohmann::json Store::dump() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value)) {
+      out[key] = *number;
+    } else if (const float* real = std::get_if<float>(&value)) {
+      out[key] = floatJson(*real);
+    } else {
+      out[key] = std::get<std::string>(value);
+    }
+  }
+  return out;
+}
+
+const std::filesystem::path& Store::file() const { return file_; }
+
+void Store::set(const std::string& key, StoreValue value) {
+  values_.insert_or_assign(key, std::move(value));
+  unsaved_.insert(key);
+  if (const std::optional<std::string> error = saveUnsaved()) {
+    log_("Store: could not save " + std::to_string(unsaved_.size()) + " value(s) to " +
+         file_.string() + " (" + *error + "); trying again with the next write");
+  }
+}
+
+std::optional<std::string> Store::saveUnsaved() {
+  for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) {
+    if (std::optional<std::string> error = db_->write(*key, values_.at(*key))) return error;
+  }
+  return std::nullopt;
+}
+
+template <typename T>
+const T* Store::find(const std::string& key) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+}  // namespace tf
