@@ -38,14 +38,13 @@ Opened openOrReplace(const std::filesystem::path& file, const Store::LogFn& log)
       throw std::runtime_error("Store: " + name + " is unusable (" + error.what() +
                                ") and cannot be moved aside: " + moveError.what());
     }
-    log("Store: " + name + " was unusable (" + error.what() + "); moved it to " +
-        aside.string() + " and started a fresh store");
+    log("Store: " + name + " was unusable (" + error.what() + "); moved it to " + aside.string() +
+        " and started a fresh store");
   }
   try {
     return openDatabase(file);
   } catch (const StoreOpenError& error) {
-    throw std::runtime_error("Store: cannot create a fresh store at " + name + ": " +
-                             error.what());
+    throw std::runtime_error("Store: cannot create a fresh store at " + name + ": " + error.what());
   }
 }
 
@@ -77,13 +76,16 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file, LogFn log)
     log("Store: ignoring " + std::to_string(opened.contents.unreadableRows) +
         " unreadable entries of " + file.string() + " (left in the file)");
   }
-  return std::unique_ptr<Store>(new Store(file, std::move(log), std::move(opened.db),
-                                          std::move(opened.contents.values)));
+  return std::unique_ptr<Store>(
+      new Store(file, std::move(log), std::move(opened.db), std::move(opened.contents.values)));
 }
 
 Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
              std::map<std::string, StoreValue> values)
-    : file_(std::move(file)), log_(std::move(log)), db_(std::move(db)), values_(std::move(values)) {}
+    : file_(std::move(file)),
+      log_(std::move(log)),
+      db_(std::move(db)),
+      values_(std::move(values)) {}
 
 Store::~Store() {
   if (const std::optional<std::string> error = saveUnsaved()) {

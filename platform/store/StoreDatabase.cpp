@@ -77,8 +77,9 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file) {
   // rewrite the header of a file that is about to be moved aside.
   checkIntegrity();
   // No affinity on value: ints and float bit patterns stay INTEGER, strings stay TEXT.
-  exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
-       " WITHOUT ROWID");
+  exec(
+      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+      " WITHOUT ROWID");
   write_ = prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
   exec("PRAGMA journal_mode=WAL");
   exec("PRAGMA synchronous=FULL");
@@ -138,8 +139,8 @@ void StoreDatabase::exec(const char* sql) {
 
 StoreDatabase::Statement StoreDatabase::prepare(const char* sql) const {
   sqlite3_stmt* statement = nullptr;
-  const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                                    nullptr);
+  const int rc =
+      sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
   Statement owned(statement);
   if (rc != SQLITE_OK) fail(rc, sql);
   return owned;

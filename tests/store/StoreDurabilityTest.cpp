@@ -79,8 +79,9 @@ TEST_F(StoreDurabilityTest, ClosingWhileWritesAreStillBlockedSaysTheyAreLost) {
 
 TEST_F(StoreDurabilityTest, FileLockedByAnotherProcessIsLeftAlone) {
   RawConnection other(file());
-  other.exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
-             " WITHOUT ROWID");
+  other.exec(
+      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+      " WITHOUT ROWID");
   other.exec("INSERT INTO kv VALUES('Coins', 'int', 77)");
   other.exec("BEGIN EXCLUSIVE");  // a rollback-journal writer keeps even readers out
 

@@ -107,10 +107,12 @@ TEST_F(StoreRecoveryTest, MovedAsideCopiesAreStampedInUtcAndNeverOverwritten) {
 TEST_F(StoreRecoveryTest, UnreadableEntriesAreSkippedLoggedAndKeptInTheFile) {
   {
     RawConnection raw(file());
-    raw.exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
-             " WITHOUT ROWID");
-    raw.exec("INSERT INTO kv VALUES('Coins', 'int', 5), ('Huge', 'int', 1099511627776),"
-             " ('Odd', 'colour', 1), ('Blob', 'string', x'00ff')");
+    raw.exec(
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+        " WITHOUT ROWID");
+    raw.exec(
+        "INSERT INTO kv VALUES('Coins', 'int', 5), ('Huge', 'int', 1099511627776),"
+        " ('Odd', 'colour', 1), ('Blob', 'string', x'00ff')");
   }
   auto store = open();
   EXPECT_EQ(store->getInt("Coins"), 5);

@@ -67,15 +67,17 @@ TEST_F(StoreValuesTest, ValuesSurviveReopeningBitForBit) {
                           std::bit_cast<float>(0x7fc12345u)};  // NaN with a payload
   {
     auto store = open();
-    for (int i = 0; i < 5; ++i) store->setInt("Int" + std::to_string(i), ints[i]);
-    for (int i = 0; i < 6; ++i) store->setFloat("Float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) store->setInt("Int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i)
+      store->setFloat("Float" + std::to_string(i), floats[i]);
     store->setString("PlayerName", "Ada");
   }
   ASSERT_TRUE(std::filesystem::exists(file()));  // its folder was made on the way
 
   auto store = open();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(store->getInt("Int" + std::to_string(i)), ints[i]);
-  for (int i = 0; i < 6; ++i) {
+  for (size_t i = 0; i < std::size(ints); ++i)
+    EXPECT_EQ(store->getInt("Int" + std::to_string(i)), ints[i]);
+  for (size_t i = 0; i < std::size(floats); ++i) {
     EXPECT_EQ(std::bit_cast<uint32_t>(store->getFloat("Float" + std::to_string(i))),
               std::bit_cast<uint32_t>(floats[i]))
         << "Float" << i;
