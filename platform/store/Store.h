@@ -53,6 +53,8 @@ class Store {
 
   // The whole store as one JSON object: ints as integers, floats as the shortest decimal
   // that reads back as the same float (non-finite floats as null), strings as strings.
+  // Keys and strings are kept byte for byte, so print it with error_handler_t::replace
+  // unless every writer is known to give valid UTF-8.
   nlohmann::json dump() const;
 
   const std::filesystem::path& file() const;
