@@ -1,0 +1,123 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/DataDir.h"
+#include "platform/app/Platform.h"
+#include "platform/app/ScriptPlayer.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/Install.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/Store.h"
+
+namespace tf {
+
+namespace {
+
+int dumpStore(const CommandLine& cl) {
+  auto file = std::filesystem::path(dataDirectory(cl.dataDir)) / "store.db";
+  try {
+    auto store = Store::open(file, [](const std::string& line) { std::cerr << line << '\n'; });
+    // Keys are kept byte for byte; invalid UTF-8 is shown replaced rather than failing the dump.
+    std::cout << store->dump().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    return kExitOk;
+  } catch (const std::exception& e) {
+    std::cerr << "store dump: " << e.what() << '\n';
+    return kExitContent;
+  }
+}
+
+}  // namespace
+
+int runApp(int argc, const char* const* argv) {
+  std::string error;
+  auto parsed = parseCommandLine(argc, argv, &error);
+  if (!parsed) {
+    std::cerr << "torqueflip: " << error << '\n' << usageText();
+    return kExitUsage;
+  }
+  const CommandLine& cl = *parsed;
+  if (cl.storeDump) return dumpStore(cl);
+
+  std::optional<Script> script;
+  if (!cl.script.empty()) {
+    auto text = readFileBytes(cl.script, &error);
+    if (!text) {
+      std::cerr << "torqueflip: " << error << '\n';
+      return kExitUsage;
+    }
+    try {
+      script = parseScript(*text, cl.script);
+    } catch (const std::exception& e) {
+      std::cerr << "torqueflip: " << e.what() << '\n';
+      return kExitUsage;
+    }
+  }
+
+  Runtime runtime(cl.seed);
+  if (!cl.logFile.empty() && !runtime.log().openFile(cl.logFile)) {
+    std::cerr << "torqueflip: cannot write the log file " << cl.logFile << '\n';
+    return kExitUsage;
+  }
+  try {
+    installContent(runtime, contentDirectory(cl.contentDir));
+  } catch (const ContentError& e) {
+    std::cerr << "torqueflip: content error: " << e.what() << '\n';
+    return kExitContent;
+  }
+
+  auto storeFile = std::filesystem::path(dataDirectory(cl.dataDir)) / "store.db";
+  Store* store = nullptr;
+  try {
+    store = &runtime.provide(Store::open(storeFile, [&runtime](const std::string& l) { runtime.log().write(l); }));
+  } catch (const std::exception& e) {
+    std::cerr << "torqueflip: cannot open the save store: " << e.what() << '\n';
+    return kExitContent;
+  }
+
+  ScriptHost host;
+  host.store = store;
+  installPlatform(runtime, cl, host);
+  ScriptPlayer* player = nullptr;
+  if (script) player = &runtime.addSystem(std::make_unique<ScriptPlayer>(std::move(*script), host));
+
+  std::string first = cl.scene;
+  if (first.empty() && runtime.sceneSource()) first = runtime.sceneSource()->nameAt(0);
+  if (!runtime.loadSceneNow(first, &error)) {
+    std::cerr << "torqueflip: content error: " << error << '\n';
+    return kExitContent;
+  }
+
+  const bool fixedTime = cl.mode == RunMode::Headless;
+  auto last = std::chrono::steady_clock::now();
+  while (!runtime.quitRequested()) {
+    if (cl.seconds && runtime.time().unscaledTime + 1e-9 >= *cl.seconds) break;
+    if (player && player->finished() && !cl.seconds) break;
+    float dt = cl.fixedDt;
+    if (!fixedTime) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    runtime.frame(dt);
+    if (player && player->failed()) break;
+  }
+
+  if (player && player->failed()) {
+    std::cerr << "torqueflip: expectation failed: " << player->failure() << '\n';
+    return kExitScript;
+  }
+  if (player && !player->finished()) {
+    std::cerr << "torqueflip: the script did not finish within " << *cl.seconds << " s\n";
+    return kExitScript;
+  }
+  return kExitOk;
+}
+
+}  // namespace tf

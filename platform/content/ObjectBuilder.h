@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/FieldCodec.h"
+
+namespace tf {
+
+class Scene;
+class Object;
+class Transform;
+class Component;
+
+// Builds objects from their JSON descriptions in two passes: first every object and
+// component (so references can point anywhere in the file), then every field.
+// Errors are ContentErrors naming the file and the JSON path.
+class ObjectBuilder : public FieldReader {
+ public:
+  ObjectBuilder(Scene& scene, std::string file);
+
+  Object& create(const Json& desc, const std::string& jsonPath, Transform* parent);
+  void applyFields();
+  const std::vector<Object*>& created() const { return created_; }
+
+  ObjectRef object(const Json& ref) override;
+  std::shared_ptr<void> asset(std::type_index type, const std::string& path) override;
+  std::string typeName(std::type_index type) const override;
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const Json* desc;
+    std::string jsonPath;
+  };
+  struct PendingOverride {
+    Object* instance;
+    std::string key;
+    const Json* value;
+    std::string jsonPath;
+  };
+  Object& createInstance(const Json& desc, const std::string& jsonPath, Transform* parent);
+  void applyCommon(Object& o, const Json& desc, const std::string& jsonPath, bool isInstance);
+  void applyOverride(const PendingOverride& o);
+  [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
+
+  Scene& scene_;
+  std::string file_;
+  std::map<std::string, Object*> ids_;
+  std::vector<Object*> created_;
+  std::vector<PendingFields> fields_;
+  std::vector<PendingOverride> overrides_;
+  std::string currentPath_;  // JSON path of the field being read, for messages
+};
+
+}  // namespace tf

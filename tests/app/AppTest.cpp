@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+// Runs the game binary headless with the given arguments; stderr is folded into the output.
+Result runGame(const std::string& args) {
+  std::string cmd = std::string(TF_BINARY_DIR) + "/torqueflip " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct AppTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() /
+                 (std::string("tf_app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string data() const { return " --data-dir " + (dir / "data").string(); }
+};
+
+TEST_F(AppTest, DemoScriptPassesHeadless) {
+  auto r = runGame("--headless --script " + std::string(TF_CONTENT_DIR) + "/scripts/demo.json" + data());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("demo finished after 3 ticks"), std::string::npos);
+}
+
+TEST_F(AppTest, FirstFailedExpectationExitsFourAndSaysWhatDiffered) {
+  std::ofstream(dir / "s.json") << R"([{"at": 1.5, "expect": {"field": {"type": "Ticker", "field": "ticks", "equals": 9}}},
+                                     {"at": 2, "expect": {"log": "never reached"}}])";
+  auto r = runGame("--headless --script " + (dir / "s.json").string() + data());
+  EXPECT_EQ(r.code, 4);
+  EXPECT_NE(r.output.find("step 0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Ticker.ticks is 1, expected 9"), std::string::npos) << r.output;
+}
+
+TEST_F(AppTest, SameSeedAndScriptGiveIdenticalLogs) {
+  std::string script = " --script " + std::string(TF_CONTENT_DIR) + "/scripts/demo.json";
+  for (const char* name : {"a.log", "b.log"})
+    ASSERT_EQ(runGame("--headless --seed 5" + script + data() + " --log " + (dir / name).string()).code, 0);
+  std::string a = slurp(dir / "a.log");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, slurp(dir / "b.log"));
+}
+
+TEST_F(AppTest, BadInputGetsItsExitCode) {
+  fs::create_directories(dir / "content/scenes");
+  std::ofstream(dir / "content/build.json") << R"({"scenes": ["Bad"]})";
+  std::ofstream(dir / "content/scenes/Bad.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
+  std::ofstream(dir / "bad_script.json") << R"([{"at": 1, "press": "Sideways"}, {"jump": 1}])";
+  struct Case {
+    std::string args;
+    int code;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
+      {"--headless --offscreen", 2, "exclude each other"},
+      {"--headless --seconds -1", 2, "--seconds needs"},
+      {"--headless --script " + (dir / "bad_script.json").string(), 2, "step 1: a step does exactly one of"},
+      {"--headless --script " + (dir / "missing.json").string(), 2, "cannot open"},
+      {"--headless --content " + (dir / "content").string(), 3,
+       "scenes/Bad.json: /objects/0/components/0/type: unknown component type \"Nope\""},
+      {"--headless --scene Elsewhere --seconds 1", 3, "no scene named \"Elsewhere\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    auto r = runGame(c.args + data());
+    EXPECT_EQ(r.code, c.code) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(AppTest, UnknownKeyInAScriptFailsTheRun) {
+  std::ofstream(dir / "s.json") << R"([{"at": 0.1, "press": "Sideways"}])";
+  auto r = runGame("--headless --script " + (dir / "s.json").string() + data());
+  EXPECT_EQ(r.code, 4);
+  EXPECT_NE(r.output.find("unknown key \"Sideways\""), std::string::npos) << r.output;
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/content/ContentFiles.h"
+#include "platform/content/Install.h"
+#include "platform/content/Template.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Runtime.h"
+
+namespace tf {
+namespace {
+
+enum class Mood { Calm, Wild };
+}  // namespace
+}  // namespace tf
+TF_ENUM(tf::Mood, "Calm", "Wild");
+
+namespace tf {
+namespace {
+
+struct Stats {
+  int speed = 0;
+  std::string label;
+  static void describeRecord(Fields<Stats>& f) { f.field("speed", &Stats::speed).field("label", &Stats::label); }
+};
+
+// A component with one field of each kind a scene file can set.
+class Sample : public Component {
+ public:
+  int count = 0;
+  float weight = 0;
+  bool on = false;
+  std::string title;
+  Vec3 offset{0};
+  Color tint;
+  Mood mood = Mood::Calm;
+  ObjectRef other;
+  Ref<Sample> peer;
+  std::vector<ObjectRef> list;
+  Stats stats;
+  Asset<Template> spawn;
+  static inline int sLoads = 0;  // class-level: survives scene loads
+  static void describe(ClassBuilder<Sample>& c) {
+    c.field("count", &Sample::count)
+        .field("weight", &Sample::weight)
+        .field("on", &Sample::on)
+        .field("title", &Sample::title)
+        .field("offset", &Sample::offset)
+        .field("tint", &Sample::tint)
+        .field("mood", &Sample::mood)
+        .field("other", &Sample::other)
+        .field("peer", &Sample::peer)
+        .field("list", &Sample::list)
+        .field("stats", &Sample::stats)
+        .field("spawn", &Sample::spawn)
+        .staticField("loads", &Sample::sLoads);
+  }
+
+ protected:
+  void awake() override { ++sLoads; }
+};
+
+struct ContentTest : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("tf_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Runtime rt;
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "templates");
+    write("build.json", R"({"scenes": ["Good", "Broken"], "aliases": {"good": "Good"}})");
+    write("templates/Pod.json", R"({"object": {"id": "pod", "name": "Pod",
+      "components": [{"type": "Sample", "count": 1, "other": "@pod/Core"}],
+      "children": [{"name": "Core", "position": [0, 1, 0]}]}})");
+    write("scenes/Good.json", R"({"objects": [
+      {"id": "a", "name": "A", "tag": "Player", "position": [1, 2, 3], "rotation": [0, 0, 90],
+       "components": [{"type": "Sample", "count": 7, "weight": 2.5, "on": true, "title": "hi",
+         "offset": [1, 0, 0], "tint": "#ff000080", "mood": "Wild", "other": "@b", "peer": "@b",
+         "list": ["@b", null, "/A/Kid"], "stats": {"speed": 9, "label": "fast"}, "spawn": "templates/Pod"}],
+       "children": [{"name": "Kid", "active": false}]},
+      {"id": "b", "name": "B", "components": [{"type": "Sample"}]},
+      {"template": "templates/Pod", "name": "Pod 2", "position": [5, 0, 0], "overrides": {"Sample.count": 42}}
+    ]})");
+    rt.log().setEcho(false);
+    rt.types().add<Sample>("Sample");
+    installContent(rt, dir.string());
+    Sample::sLoads = 0;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+};
+
+TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
+  ASSERT_TRUE(rt.loadSceneNow("good"));  // by alias
+  Scene& s = *rt.scene();
+  Object* a = s.find("/A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->tag(), "Player");
+  EXPECT_NEAR(a->transform().eulerAngles().z, 90, 1e-3);
+  auto* c = a->getComponent<Sample>();
+  EXPECT_EQ(c->count, 7);
+  EXPECT_FLOAT_EQ(c->weight, 2.5f);
+  EXPECT_TRUE(c->on);
+  EXPECT_EQ(c->title, "hi");
+  EXPECT_EQ(c->offset, Vec3(1, 0, 0));
+  EXPECT_NEAR(c->tint.a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(c->mood, Mood::Wild);
+  EXPECT_EQ(c->other.get(), s.find("/B"));
+  EXPECT_EQ(c->peer.get(), s.find("/B")->getComponent<Sample>());
+  ASSERT_EQ(c->list.size(), 3u);
+  EXPECT_FALSE(c->list[1]);
+  EXPECT_EQ(c->list[2].get(), s.find("/A/Kid"));
+  EXPECT_FALSE(s.find("/A/Kid")->activeSelf());
+  EXPECT_EQ(c->stats.speed, 9);
+  ASSERT_TRUE(c->spawn);
+  Object* pod = s.find("/Pod 2");
+  ASSERT_NE(pod, nullptr);
+  EXPECT_EQ(pod->getComponent<Sample>()->count, 42);  // the override wins over the template's 1
+  EXPECT_EQ(pod->getComponent<Sample>()->other.get(), s.find("/Pod 2/Core"));
+  EXPECT_EQ(pod->transform().position(), Vec3(5, 0, 0));
+  // Reflection writes fields back in the same form.
+  EXPECT_EQ(c->classInfo()->field("mood")->write(c), "Wild");
+  EXPECT_EQ(c->classInfo()->field("stats")->write(c), (Json{{"speed", 9}, {"label", "fast"}}));
+}
+
+TEST_F(ContentTest, TemplatesInstantiateDuringPlayAndWakeAtOnce) {
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  Sample* c = rt.scene()->find("/A")->getComponent<Sample>();
+  int before = Sample::sLoads;
+  Object* copy = instantiate(*rt.scene(), *c->spawn, Vec3(0, 5, 0), Quat(1, 0, 0, 0));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Sample::sLoads, before + 1);
+  EXPECT_EQ(copy->transform().find("Core")->position(), Vec3(0, 6, 0));
+}
+
+TEST_F(ContentTest, StaticsSurviveALoadWhileReferencesIntoTheOldSceneEmpty) {
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  ObjectRef kept = rt.scene()->find("/A");
+  int loads = Sample::sLoads;
+  ASSERT_GT(loads, 0);
+  rt.loadScene(0);  // at the end of the frame
+  EXPECT_TRUE(kept);
+  rt.frame(0.01f);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(Sample::sLoads, loads * 2);
+  EXPECT_EQ(rt.scene()->name(), "Good");
+}
+
+TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"bad JSON", R"({"objects": [ {"name": "A",, } ]})", "line 1, column"},
+      {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "/objects/0/components/0/type: unknown component type \"Nope\""},
+      {"unknown field", R"({"objects": [{"components": [{"type": "Sample", "cuont": 1}]}]})",
+       "/objects/0/components/0/cuont: unknown field \"cuont\" of Sample"},
+      {"wrong field type", R"({"objects": [{"components": [{"type": "Sample", "count": "many"}]}]})",
+       "/objects/0/components/0/count: expected an integer, got a string"},
+      {"dangling reference", R"({"objects": [{"components": [{"type": "Sample", "other": "@ghost"}]}]})",
+       "/objects/0/components/0/other: dangling reference: no object with id \"ghost\""},
+      {"unknown template", R"({"objects": [{"template": "templates/Missing"}]})",
+       "/objects/0/template: unknown template \"templates/Missing\""},
+      {"wrong record field", R"({"objects": [{"components": [{"type": "Sample", "stats": {"sped": 1}}]}]})",
+       "stats: unknown field \"sped\""},
+      {"unknown enum value", R"({"objects": [{"components": [{"type": "Sample", "mood": "Sleepy"}]}]})",
+       "unknown value \"Sleepy\"; expected one of Calm, Wild"},
+  };
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  Object* a = rt.scene()->find("/A");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("scenes/Broken.json", c.scene);
+    std::string error;
+    EXPECT_FALSE(rt.loadSceneNow("Broken", &error));
+    EXPECT_NE(error.find("scenes/Broken.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    // The scene that was running goes on.
+    EXPECT_EQ(rt.scene()->name(), "Good");
+    EXPECT_EQ(rt.scene()->find("/A"), a);
+  }
+}
+
+TEST_F(ContentTest, ContentPathsCannotLeaveTheContentFolder) {
+  for (const char* p : {"../secret.json", "/etc/passwd", "scenes/../../x", "C:/x"}) EXPECT_FALSE(isSafeContentPath(p)) << p;
+  EXPECT_TRUE(isSafeContentPath("scenes/Level0.json"));
+  std::string error;
+  EXPECT_FALSE(readContentFile(rt, "../build.json", &error));
+  EXPECT_NE(error.find("not inside the content folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tf
