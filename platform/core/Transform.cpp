@@ -12,12 +12,15 @@ Transform* Transform::child(int index) const {
 }
 
 Transform* Transform::find(const std::string& path) const {
+  // Each "/"-separated name picks the first live child of that name.
   const Transform* at = this;
   size_t start = 0;
-  while (at && start <= path.size()) {
+  bool any = false;
+  while (at && start < path.size()) {
     size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (!part.empty()) {
+    size_t end = slash == std::string::npos ? path.size() : slash;
+    if (end > start) {
+      std::string_view part(path.data() + start, end - start);
       const Transform* next = nullptr;
       for (Transform* c : at->children_)
         if (c->object().name() == part && !c->object().destroyPending()) {
@@ -25,11 +28,11 @@ Transform* Transform::find(const std::string& path) const {
           break;
         }
       at = next;
+      any = true;
     }
-    if (slash == std::string::npos) break;
-    start = slash + 1;
+    start = end + 1;
   }
-  return const_cast<Transform*>(at == this && !path.empty() ? nullptr : at);
+  return any ? const_cast<Transform*>(at) : nullptr;
 }
 
 int Transform::siblingIndex() const {
