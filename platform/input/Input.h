@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace tf {
+
+// The keys the game reads. The on-screen riding controls and the device's back
+// button report as these too, so game code never asks where a press came from.
+enum class Key { Up, Down, Left, Right, Escape };
+inline constexpr int kKeyCount = 5;
+
+// Who is holding a key. A key is held while any source holds it, so letting go of
+// the on-screen throttle does not release an arrow key still held on a keyboard.
+enum class KeySource { Keyboard, Touch, Script };
+inline constexpr int kKeySourceCount = 3;
+
+// "Up", "down", "ESCAPE"... (case does not matter); empty for anything else.
+std::optional<Key> keyFromName(const std::string& name);
+const char* keyName(Key key);
+
+// Key states and the device tilt, as the game sees them during one frame.
+// Edges ("pressed/released this frame") last from one end of frame to the next, so
+// a press made before a frame — by the event pump, a script or a test — is seen by
+// every component of that frame, and a tap that goes down and up within one frame
+// still reports both edges.
+class Input {
+ public:
+  bool held(Key key) const;
+  bool pressedThisFrame(Key key) const;
+  bool releasedThisFrame(Key key) const;
+
+  void setKey(Key key, bool down, KeySource source = KeySource::Script);
+  // False (and nothing changes) for an unknown key name.
+  bool setKey(const std::string& keyName, bool down, KeySource source = KeySource::Script);
+  // Lets go of every key one source holds (a lost window focus, a touch layer reset).
+  void releaseAll(KeySource source);
+
+  // Acceleration in g along the device's axes, as a phone lying flat reports it:
+  // (0, 0, -1) at rest; x grows when the right edge dips. The script player, the
+  // accelerometer and the desktop tilt keys all write it.
+  Vec3 tilt() const { return tilt_; }
+  void setTilt(const Vec3& acceleration) { tilt_ = acceleration; }
+
+  // Called once at the very end of each frame: the edges seen so far are spent.
+  void endFrame();
+
+ private:
+  struct KeyState {
+    std::array<bool, kKeySourceCount> bySource{};
+    bool pressed = false;
+    bool released = false;
+    bool held() const;
+  };
+  const KeyState& state(Key key) const { return keys_[static_cast<int>(key)]; }
+
+  std::array<KeyState, kKeyCount> keys_{};
+  Vec3 tilt_{0.f, 0.f, -1.f};
+};
+
+}  // namespace tf
