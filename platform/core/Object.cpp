@@ -40,7 +40,9 @@ void Object::propagateActive(bool wasActive) {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    if (!o->activeSelf_) continue;  // its subtree was inactive before and after
+    // A hidden descendant's subtree was inactive before and after; the object that
+    // changed is walked whatever its own flag now says.
+    if (o != this && !o->activeSelf_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->destroyPending_) continue;
