@@ -1,0 +1,178 @@
+// Plays through OpenAL Soft's "wave" driver, which writes the mixed output to a file
+// in real time, and checks what a player would hear in that file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Install.h"
+#include "platform/core/Runtime.h"
+#include "tests/audio/SoundFiles.h"
+
+namespace tf::test {
+namespace {
+
+constexpr float kToneSeconds = 0.3f;
+constexpr float kToneAmplitude = 0.5f;
+
+class WaveOutput : public ::testing::Test {
+ protected:
+  // The library reads its configuration once per process, before the first device.
+  static void SetUpTestSuite() {
+    folder_ = new TempFolder("wave");
+    waveFile_ = folder_->path() / "out.wav";
+    auto conf = folder_->path() / "alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n"
+                           "sample-type = float32\nhrtf = false\n[wave]\nfile = "
+                        << waveFile_.string() << "\n";
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    writeTone(folder_->path(), "sounds/tone.wav", {.seconds = kToneSeconds, .amplitude = kToneAmplitude});
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  void SetUp() override {
+    rt_.emplace();
+    rt_->log().setEcho(false);
+    useContentFolder(*rt_, folder_->path());
+    installAudio(*rt_, AudioBackendKind::OpenAl);
+    ASSERT_FALSE(rt_->log().contains("runs silent")) << rt_->log().lines().front();
+    Scene& scene = rt_->newScene("Wave");
+    auto& ears = scene.createObject("Camera");
+    listener_ = &ears.transform();
+    ears.addComponent<AudioListener>();
+    auto& speaker = scene.createObject("Speaker");
+    source_ = speaker.addComponent<AudioSource>();
+    source_->clip = rt_->assets().load<AudioClip>("sounds/tone.wav");
+  }
+
+  // Plays the tone and lets the output run on into silence, in real time.
+  void playTone() {
+    using namespace std::chrono;
+    source_->Play();
+    ASSERT_TRUE(source_->isPlaying());
+    auto deadline = steady_clock::now() + seconds(5);
+    while (source_->isPlaying() && steady_clock::now() < deadline) frameAndWait();
+    ASSERT_FALSE(source_->isPlaying()) << "the tone never ended";
+    auto quietUntil = steady_clock::now() + milliseconds(150);
+    while (steady_clock::now() < quietUntil) frameAndWait();
+  }
+
+  void frameAndWait() {
+    rt_->frame(1.f / 60.f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  // Closes the device, which completes the file, and reads its bursts of sound.
+  std::vector<Burst> recordedBursts() {
+    rt_.reset();
+    return findBursts(readRecording(waveFile_));
+  }
+
+  static inline TempFolder* folder_ = nullptr;
+  static inline std::filesystem::path waveFile_;
+  std::optional<Runtime> rt_;
+  Transform* listener_ = nullptr;
+  AudioSource* source_ = nullptr;
+};
+
+TEST_F(WaveOutput, PlayingAClipWritesItsSound) {
+  playTone();
+  auto bursts = recordedBursts();
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_NEAR(bursts[0].duration, kToneSeconds, 0.03);
+  EXPECT_NEAR(bursts[0].hertz, 440, 15);
+  EXPECT_GT(bursts[0].peak[0], 0.2f);
+  EXPECT_NEAR(bursts[0].peak[0], bursts[0].peak[1], 0.01f) << "a flat source sounds in both ears alike";
+}
+
+TEST_F(WaveOutput, PitchTwoPlaysAnOctaveUpInHalfTheTime) {
+  playTone();
+  source_->pitch = 2;
+  playTone();
+  auto bursts = recordedBursts();
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_NEAR(bursts[1].duration / bursts[0].duration, 0.5, 0.05);
+  EXPECT_NEAR(bursts[1].duration, kToneSeconds / 2, 0.03);
+  EXPECT_NEAR(bursts[1].hertz, 880, 30);
+}
+
+TEST_F(WaveOutput, ListenerVolumeScalesTheOutput) {
+  const float volumes[] = {1, 0.5f, 0.25f};
+  for (float v : volumes) {
+    AudioListener::setVolume(*rt_, v);
+    playTone();
+  }
+  auto bursts = recordedBursts();
+  ASSERT_EQ(bursts.size(), 3u);
+  for (size_t i = 1; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i].peak[0] / bursts[0].peak[0], volumes[i], 0.02) << "volume " << volumes[i];
+}
+
+TEST_F(WaveOutput, PositionalSoundIsHeardFromTheListenersSide) {
+  source_->spatialBlend = 1;
+  source_->transform().setPosition(Vec3(2, 0, 0));
+  struct Case {
+    const char* pose;
+    Vec3 position;
+    Vec3 euler;
+    bool louderRight;
+  } cases[] = {
+      {"facing -Z, the source on the right", {0, 0, 0}, {0, 0, 0}, true},
+      {"turned round, the source on the left", {0, 0, 0}, {0, 180, 0}, false},
+      {"moved past it, the source on the left", {4, 0, 0}, {0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    listener_->setPosition(c.position);
+    listener_->setEulerAngles(c.euler);
+    rt_->frame(1.f / 60.f);
+    playTone();
+  }
+  auto bursts = recordedBursts();
+  ASSERT_EQ(bursts.size(), std::size(cases));
+  for (size_t i = 0; i < bursts.size(); ++i) {
+    SCOPED_TRACE(cases[i].pose);
+    float right = bursts[i].peak[1], left = bursts[i].peak[0];
+    if (cases[i].louderRight)
+      EXPECT_GT(right, 1.5f * left);
+    else
+      EXPECT_GT(left, 1.5f * right);
+  }
+}
+
+TEST_F(WaveOutput, DistanceFadesByTheRolloffMode) {
+  source_->spatialBlend = 1;
+  source_->minDistance = 1;
+  source_->maxDistance = 10;
+  struct Case {
+    AudioRolloffMode mode;
+    float distance;  // metres in front of the listener
+    float gain;      // relative to the first case
+  } cases[] = {
+      {AudioRolloffMode::Logarithmic, 1, 1},
+      {AudioRolloffMode::Logarithmic, 0.5f, 1},  // inside the minimum distance
+      {AudioRolloffMode::Logarithmic, 4, 0.25f},
+      {AudioRolloffMode::Linear, 5.5f, 0.5f},
+      {AudioRolloffMode::Linear, 12, 0},  // beyond the maximum: silent, so last
+  };
+  for (const Case& c : cases) {
+    source_->rolloffMode = c.mode;
+    source_->transform().setPosition(Vec3(0, 0, -c.distance));
+    playTone();
+  }
+  auto bursts = recordedBursts();
+  ASSERT_EQ(bursts.size(), std::size(cases) - 1) << "the source beyond its maximum distance is silent";
+  for (size_t i = 1; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i].peak[0] / bursts[0].peak[0], cases[i].gain, 0.03) << "case " << i;
+}
+
+}  // namespace
+}  // namespace tf::test
