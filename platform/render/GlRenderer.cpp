@@ -1,0 +1,492 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/ContentFiles.h"
+#include "platform/core/Object.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextMesh.h"
+
+namespace tf {
+
+namespace {
+
+// Content colours are sRGB; light is added up in linear values.
+Vec3 linear(const Color& c) { return glm::pow(Vec3(c.r, c.g, c.b), Vec3(2.2f)); }
+Vec4 linearWithAlpha(const Color& c) { return Vec4(linear(c), c.a); }
+
+constexpr float kShadowDistance = 60;  // metres of the view that get sun shadows
+const Material kDefaultMaterial{};
+
+}  // namespace
+
+struct GlRenderer::Look {
+  Vec3 skyTop{0}, skyHorizon{0}, skyGround{0};
+  Vec3 ambientSky{0}, ambientGround{0};
+  Vec4 fog{0};
+  Vec3 fogColor{0};
+  Light* sun = nullptr;
+  Vec3 sunDir{0, -1, 0};
+  Vec3 sunColor{0};
+  bool shadowsOn = false;
+  Mat4 shadowMatrix{1};
+  float shadowTexel = 0;
+  float normalBias = 0;
+};
+
+std::unique_ptr<GlRenderer> GlRenderer::create(Runtime& runtime, const DisplayOptions& options, std::string* error) {
+  auto window = GlWindow::open(options, error);
+  if (!window) return nullptr;
+  std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(window), options.mode, options.quality));
+  if (!r->init(error)) return nullptr;
+  return r;
+}
+
+GlRenderer::GlRenderer(Runtime& runtime, std::unique_ptr<GlWindow> window, DisplayMode mode, int quality)
+    : runtime_(runtime), window_(std::move(window)), mode_(mode), quality_(clampQuality(quality)) {
+  size_ = window_->drawableSize();
+  window_->onResized([this](int w, int h) { onResize(w, h); });
+}
+
+GlRenderer::~GlRenderer() {
+  window_->makeCurrent();
+  sprites_.reset();
+  resources_.reset();
+  glDeleteProgram(litProgram_);
+  glDeleteProgram(shadowProgram_);
+  glDeleteProgram(skyProgram_);
+  glDeleteProgram(spriteProgram_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteTextures(1, &fontTexture_);
+}
+
+bool GlRenderer::init(std::string* error) {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version || std::string(version).find("OpenGL ES 3") == std::string::npos) {
+    if (error) *error = std::string("OpenGL ES 3.0 is needed; the driver offers ") + (version ? version : "nothing");
+    return false;
+  }
+  std::string why;
+  litProgram_ = buildProgram(kLitShader, &why);
+  if (litProgram_) shadowProgram_ = buildProgram(kShadowShader, &why);
+  if (shadowProgram_) skyProgram_ = buildProgram(kSkyShader, &why);
+  if (skyProgram_) spriteProgram_ = buildProgram(kSpriteShader, &why);
+  if (!spriteProgram_) {
+    if (error) *error = "shader: " + why;
+    return false;
+  }
+  auto u = [this](const char* name) { return glGetUniformLocation(litProgram_, name); };
+  lit_ = {u("u_model"),       u("u_viewProj"),      u("u_normalMatrix"),   u("u_uvTransform"),  u("u_color"),
+          u("u_texture"),     u("u_lit"),           u("u_smoothness"),     u("u_receiveShadows"), u("u_cameraPos"),
+          u("u_sunDir"),      u("u_sunColor"),      u("u_shadowsOn"),      u("u_shadowMatrix"), u("u_shadowMap"),
+          u("u_shadowTexel"), u("u_normalBias"),    u("u_ambientSky"),     u("u_ambientGround"), u("u_pointCount"),
+          u("u_pointPosRange"), u("u_pointColor"),  u("u_fog"),            u("u_fogColor")};
+  shadowModel_ = glGetUniformLocation(shadowProgram_, "u_model");
+  shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_viewProj");
+  skyInvViewProj_ = glGetUniformLocation(skyProgram_, "u_invViewProj");
+  skyTop_ = glGetUniformLocation(skyProgram_, "u_top");
+  skyHorizon_ = glGetUniformLocation(skyProgram_, "u_horizon");
+  skyGround_ = glGetUniformLocation(skyProgram_, "u_ground");
+  skySunDir_ = glGetUniformLocation(skyProgram_, "u_sunDir");
+  skySunColor_ = glGetUniformLocation(skyProgram_, "u_sunColor");
+  spriteViewProj_ = glGetUniformLocation(spriteProgram_, "u_viewProj");
+  spriteTexture_ = glGetUniformLocation(spriteProgram_, "u_texture");
+  glGenVertexArrays(1, &emptyVao_);
+  fallbackSettings_ = std::make_unique<RenderSettings>();
+  resources_ = std::make_unique<GlResources>();
+  sprites_ = std::make_unique<GlSprites>();
+  cameras_.reserve(8);
+  transparent_.reserve(256);
+  points_.reserve(32);
+  systemOrder_.reserve(32);
+  glyphs_.reserve(256);
+  if (!targets_.ensure(size_, quality_, error)) return false;
+  return true;
+}
+
+void GlRenderer::setQuality(int level) {
+  int q = clampQuality(level);
+  if (q != level) runtime_.log().write("Renderer: quality " + std::to_string(level) + " is not a level; using " + std::to_string(q));
+  quality_ = q;
+}
+
+void GlRenderer::onResize(int w, int h) {
+  if (w > 0 && h > 0) size_ = {w, h};
+}
+
+void GlRenderer::gatherLook(RenderWorld& world, Look& look) const {
+  const RenderSettings& s = world.settings.empty() ? *fallbackSettings_ : *world.settings.front();
+  look.skyTop = linear(s.skyTopColor);
+  look.skyHorizon = linear(s.skyHorizonColor);
+  look.skyGround = linear(s.skyGroundColor);
+  look.ambientSky = linear(s.ambientColor);
+  look.ambientGround = look.ambientSky * 0.45f + look.skyGround * 0.15f;
+  look.fog = Vec4(static_cast<float>(s.fogMode), std::max(s.fogDensity, 0.f), s.fogStart, s.fogEnd);
+  look.fogColor = linear(s.fogColor);
+  look.sun = nullptr;
+  for (Light* l : world.lights)
+    if (l->type == LightType::Directional && (!look.sun || (l->shadows && !look.sun->shadows))) look.sun = l;
+  look.sunColor = Vec3(0);
+  look.shadowsOn = false;
+  if (look.sun) {
+    look.sunDir = look.sun->direction();
+    look.sunColor = linear(look.sun->color) * std::max(look.sun->intensity, 0.f);
+  }
+}
+
+void GlRenderer::shadowPass(RenderWorld& world, const Camera& camera, float aspect, Look& look) {
+  if (!look.sun || !look.sun->shadows || targets_.shadowSize() <= 0) return;
+  const Transform& ct = camera.transform();
+  float distance = std::min(camera.farClipPlane, kShadowDistance);
+  Vec3 forward = ct.rotation() * Vec3(0, 0, -1);
+  Vec3 centre = ct.position() + forward * (distance * 0.5f);
+  float halfHeight = distance * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
+  float radius = glm::length(Vec3(halfHeight * aspect, halfHeight, distance * 0.5f));
+  Vec3 dir = look.sunDir;
+  Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  Mat4 lightView = glm::lookAt(Vec3(0), dir, up);
+  // Whole texels in light space, so shadows stand still while the camera moves.
+  float texel = 2 * radius / static_cast<float>(targets_.shadowSize());
+  Vec3 c = Vec3(lightView * Vec4(centre, 1));
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  // Casters up to 100 m towards the sun still throw their shadow into view.
+  Mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - radius - 100, -c.z + radius);
+  Mat4 lightViewProj = proj * lightView;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFbo());
+  glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.f);
+  glUseProgram(shadowProgram_);
+  glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, &lightViewProj[0][0]);
+  for (MeshRenderer* r : world.renderers) {
+    if (!r->castShadows) continue;
+    const auto& mesh = r->currentMesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    Mat4 model = r->transform().localToWorld();
+    glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &model[0][0]);
+    const GpuMesh& gpu = resources_->mesh(mesh);
+    glBindVertexArray(gpu.vao);
+    for (size_t i = 0; i < mesh->submeshes.size(); ++i) {
+      const Material& m = materialFor(*r, *mesh, i);
+      if (m.transparent) continue;
+      const SubMesh& sub = mesh->submeshes[i];
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  look.shadowMatrix = bias * lightViewProj;
+  look.shadowTexel = 1.f / static_cast<float>(targets_.shadowSize());
+  look.normalBias = texel * 1.5f;
+  look.shadowsOn = true;
+}
+
+const Material& GlRenderer::materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const {
+  if (!r.materials.empty()) {
+    const Material* m = r.drawMaterial(std::min(submesh, r.materials.size() - 1));
+    return m ? *m : kDefaultMaterial;
+  }
+  int model = mesh.submeshes[submesh].modelMaterial;
+  if (model >= 0 && model < static_cast<int>(mesh.modelMaterials.size())) return mesh.modelMaterials[model];
+  return kDefaultMaterial;
+}
+
+void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
+  const auto& mesh = r.currentMesh();
+  Mat4 model = r.transform().localToWorld();
+  glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+  glUniformMatrix4fv(lit_.model, 1, GL_FALSE, &model[0][0]);
+  glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
+  glUniform4f(lit_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+  Vec4 color = linearWithAlpha(m.color);
+  glUniform4fv(lit_.color, 1, &color.x);
+  glUniform1i(lit_.lit, m.lit ? 1 : 0);
+  glUniform1f(lit_.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
+  glUniform1i(lit_.receiveShadows, r.receiveShadows ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture.shared()));
+  const GpuMesh& gpu = resources_->mesh(mesh);
+  glBindVertexArray(gpu.vao);
+  const SubMesh& sub = mesh->submeshes[submesh];
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+}
+
+void GlRenderer::drawSky(const Mat4& invViewProj, const Look& look) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(skyProgram_);
+  glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, &invViewProj[0][0]);
+  glUniform3fv(skyTop_, 1, &look.skyTop.x);
+  glUniform3fv(skyHorizon_, 1, &look.skyHorizon.x);
+  glUniform3fv(skyGround_, 1, &look.skyGround.x);
+  glUniform3fv(skySunDir_, 1, &look.sunDir.x);
+  glUniform3fv(skySunColor_, 1, &look.sunColor.x);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look) {
+  PixelSize scene = targets_.sceneSize();
+  const Vec4& rect = camera.viewportRect;
+  int x = static_cast<int>(std::lround(std::clamp(rect.x, 0.f, 1.f) * scene.width));
+  int y = static_cast<int>(std::lround(std::clamp(rect.y, 0.f, 1.f) * scene.height));
+  int w = std::max(1, static_cast<int>(std::lround(std::clamp(rect.z, 0.f, 1.f) * scene.width)));
+  int h = std::max(1, static_cast<int>(std::lround(std::clamp(rect.w, 0.f, 1.f) * scene.height)));
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  float aspect = static_cast<float>(w) / static_cast<float>(h);
+  Mat4 view = camera.viewMatrix();
+  Mat4 proj = camera.projectionMatrix(aspect);
+  viewProj_ = proj * view;
+  cameraPos_ = camera.transform().position();
+  Mat4 camWorld = glm::inverse(view);
+  cameraRight_ = Vec3(camWorld[0]);
+  cameraUp_ = Vec3(camWorld[1]);
+  if (camera.clearFlags == CameraClear::SolidColor) {
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (camera.clearFlags == CameraClear::Sky) drawSky(glm::inverse(viewProj_), look);
+  }
+
+  glUseProgram(litProgram_);
+  glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniform3fv(lit_.cameraPos, 1, &cameraPos_.x);
+  glUniform3fv(lit_.sunDir, 1, &look.sunDir.x);
+  glUniform3fv(lit_.sunColor, 1, &look.sunColor.x);
+  glUniform1i(lit_.shadowsOn, look.shadowsOn ? 1 : 0);
+  glUniformMatrix4fv(lit_.shadowMatrix, 1, GL_FALSE, &look.shadowMatrix[0][0]);
+  glUniform1f(lit_.shadowTexel, look.shadowTexel);
+  glUniform1f(lit_.normalBias, look.normalBias);
+  glUniform3fv(lit_.ambientSky, 1, &look.ambientSky.x);
+  glUniform3fv(lit_.ambientGround, 1, &look.ambientGround.x);
+  glUniform4fv(lit_.fog, 1, &look.fog.x);
+  glUniform3fv(lit_.fogColor, 1, &look.fogColor.x);
+  glUniform1i(lit_.texture, 0);
+  glUniform1i(lit_.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, targets_.shadowTexture());
+
+  // The point lights nearest the camera.
+  points_.clear();
+  for (Light* l : world.lights)
+    if (l->type == LightType::Point && l->range > 0 && l->intensity > 0)
+      points_.emplace_back(glm::distance(l->transform().position(), cameraPos_) - l->range, l);
+  std::sort(points_.begin(), points_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
+  Vec4 posRange[kMaxPointLights];
+  Vec3 colors[kMaxPointLights];
+  for (int i = 0; i < count; ++i) {
+    Light* l = points_[i].second;
+    posRange[i] = Vec4(l->transform().position(), l->range);
+    colors[i] = linear(l->color) * l->intensity;
+  }
+  glUniform1i(lit_.pointCount, count);
+  if (count > 0) {
+    glUniform4fv(lit_.pointPosRange, count, &posRange[0].x);
+    glUniform3fv(lit_.pointColor, count, &colors[0].x);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  transparent_.clear();
+  for (MeshRenderer* r : world.renderers) {
+    const auto& mesh = r->currentMesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    for (size_t i = 0; i < mesh->submeshes.size(); ++i) {
+      const Material& m = materialFor(*r, *mesh, i);
+      if (m.transparent)
+        transparent_.push_back({r, i, glm::distance(r->transform().position(), cameraPos_)});
+      else
+        drawMesh(*r, i, m);
+    }
+  }
+  if (!transparent_.empty()) {
+    std::sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (auto& item : transparent_) drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
+  }
+  glBindVertexArray(0);
+  drawParticles(world, view);
+  drawTexts(world);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::drawParticles(RenderWorld& world, const Mat4&) {
+  if (world.particleSystems.empty()) return;
+  systemOrder_.clear();
+  for (size_t i = 0; i < world.particleSystems.size(); ++i)
+    if (world.particleSystems[i]->aliveCount() > 0)
+      systemOrder_.emplace_back(glm::distance(world.particleSystems[i]->transform().position(), cameraPos_), i);
+  if (systemOrder_.empty()) return;
+  std::sort(systemOrder_.begin(), systemOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  glUseProgram(spriteProgram_);
+  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniform1i(spriteTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  for (auto& [distance, index] : systemOrder_) {
+    ParticleSystem& ps = *world.particleSystems[index];
+    glBlendFunc(GL_SRC_ALPHA, ps.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared()) : resources_->softSpot());
+    sprites_->begin();
+    for (auto& p : ps.particles()) {
+      Vec3 r = cameraRight_ * (p.size * 0.5f), u = cameraUp_ * (p.size * 0.5f);
+      Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+      sprites_->quad(corners, {0, 0}, {1, 1}, linearWithAlpha(p.color));
+    }
+    sprites_->flush();
+  }
+}
+
+void GlRenderer::drawTexts(RenderWorld& world) {
+  if (world.texts.empty()) return;
+  if (!fontTried_) {
+    fontTried_ = true;
+    const ContentConfig* cfg = runtime_.service<ContentConfig>();
+    auto bytes = findFontFile(cfg ? cfg->root : "content");
+    std::string error;
+    if (bytes) font_ = FontAtlas::fromTrueType(*bytes, &error);
+    if (font_)
+      fontTexture_ = uploadTexture(font_->image(), false, true);
+    else
+      runtime_.log().write("Renderer: no DejaVu font found; world-space text is not drawn");
+  }
+  if (!font_) return;
+  glUseProgram(spriteProgram_);
+  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniform1i(spriteTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  sprites_->begin();
+  for (TextMesh* t : world.texts) {
+    if (t->text.empty()) continue;
+    glyphs_.clear();
+    int align = t->alignment == TextAlignment::Left ? -1 : t->alignment == TextAlignment::Center ? 0 : 1;
+    font_->layout(t->text, align, glyphs_);
+    Mat4 model = t->transform().localToWorld();
+    Vec4 color = linearWithAlpha(t->color);
+    float s = t->characterSize;
+    for (auto& g : glyphs_) {
+      Vec3 corners[4] = {Vec3(model * Vec4(g.min.x * s, g.min.y * s, 0, 1)), Vec3(model * Vec4(g.max.x * s, g.min.y * s, 0, 1)),
+                         Vec3(model * Vec4(g.max.x * s, g.max.y * s, 0, 1)), Vec3(model * Vec4(g.min.x * s, g.max.y * s, 0, 1))};
+      sprites_->quad(corners, g.uvMin, g.uvMax, color);
+    }
+  }
+  sprites_->flush();
+}
+
+void GlRenderer::render(Scene& scene) {
+  window_->makeCurrent();
+  std::string error;
+  if (!targets_.ensure(size_, quality_, &error)) {
+    runtime_.log().write("Renderer: " + error);
+    return;
+  }
+  RenderWorld& world = scene.extension<RenderWorld>();
+  Look look;
+  gatherLook(world, look);
+  cameras_.assign(world.cameras.begin(), world.cameras.end());
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
+  glViewport(0, 0, targets_.sceneSize().width, targets_.sceneSize().height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (Camera* main = Camera::main(scene)) {
+    PixelSize s = targets_.sceneSize();
+    float aspect = (s.width * std::max(main->viewportRect.z, 0.01f)) / (s.height * std::max(main->viewportRect.w, 0.01f));
+    shadowPass(world, *main, aspect, look);
+  }
+  for (Camera* camera : cameras_) drawCamera(world, *camera, look);
+  targets_.composite();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.finalFbo());
+  glViewport(0, 0, size_.width, size_.height);
+  for (auto& overlay : overlays_) overlay(size_.width, size_.height);
+
+  PixelSize window = window_->drawableSize();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  window_->swap();
+  ++frames_;
+  haveFrame_ = true;
+  if (frames_ % 600 == 0) resources_->prune();
+}
+
+Image GlRenderer::lastFrame() {
+  Image image;
+  if (!haveFrame_) return image;
+  window_->makeCurrent();
+  PixelSize s = targets_.finalSize();
+  image.width = s.width;
+  image.height = s.height;
+  std::vector<uint8_t> raw(static_cast<size_t>(s.width) * s.height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  image.rgba.resize(raw.size());
+  size_t row = static_cast<size_t>(s.width) * 4;
+  for (int y = 0; y < s.height; ++y) std::copy_n(&raw[row * (s.height - 1 - y)], row, &image.rgba[row * y]);
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // a screenshot is opaque
+  return image;
+}
+
+bool GlRenderer::saveScreenshot(const std::string& path, std::string* error) {
+  Image image = lastFrame();
+  if (image.empty()) {
+    if (error) *error = "no frame has been drawn yet to write to " + path;
+    return false;
+  }
+  return writePng(image, path, error);
+}
+
+}  // namespace tf

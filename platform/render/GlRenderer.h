@@ -1,0 +1,112 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/FontAtlas.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/GlSprites.h"
+#include "platform/render/GlTargets.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+
+namespace tf {
+
+class Runtime;
+class Camera;
+class Light;
+class MeshRenderer;
+class RenderSettings;
+class RenderWorld;
+struct Material;
+
+// The OpenGL ES 3.0 renderer of windowed and offscreen runs.
+class GlRenderer : public Renderer {
+ public:
+  // Nothing with *error when there is no window or context to be had.
+  static std::unique_ptr<GlRenderer> create(Runtime& runtime, const DisplayOptions& options, std::string* error);
+  ~GlRenderer() override;
+
+  DisplayMode mode() const override { return mode_; }
+  void addOverlay(Overlay overlay) override { overlays_.push_back(std::move(overlay)); }
+  void* windowHandle() const override { return window_->window(); }
+  void* glContext() const override { return window_->context(); }
+  bool saveScreenshot(const std::string& path, std::string* error) override;
+  Image lastFrame() override;
+  void setQuality(int level) override;
+  int quality() const override { return quality_; }
+  PixelSize drawableSize() const override { return size_; }
+  void onResize(int w, int h) override;
+  void setFullscreen(bool f) override { window_->setFullscreen(f); }
+  bool fullscreen() const override { return window_->fullscreen(); }
+  void render(Scene& scene) override;
+  int framesDrawn() const override { return frames_; }
+
+  // Frees GPU copies of meshes and textures no longer used (after a scene change).
+  void releaseUnused() { resources_->prune(); }
+
+ private:
+  static constexpr int kMaxPointLights = 8;
+
+  struct LitUniforms {
+    GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, smoothness, receiveShadows;
+    GLint cameraPos, sunDir, sunColor, shadowsOn, shadowMatrix, shadowMap, shadowTexel, normalBias;
+    GLint ambientSky, ambientGround, pointCount, pointPosRange, pointColor, fog, fogColor;
+  };
+  struct Look;  // the scene's air, sky and lights for this frame
+  struct DrawItem {
+    MeshRenderer* renderer;
+    size_t submesh;
+    float distance;  // from the camera, metres
+  };
+
+  GlRenderer(Runtime& runtime, std::unique_ptr<GlWindow> window, DisplayMode mode, int quality);
+  bool init(std::string* error);
+  void gatherLook(RenderWorld& world, Look& look) const;
+  void shadowPass(RenderWorld& world, const Camera& camera, float aspect, Look& look);
+  void drawCamera(RenderWorld& world, Camera& camera, const Look& look);
+  void drawSky(const Mat4& invViewProj, const Look& look);
+  void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
+  void drawParticles(RenderWorld& world, const Mat4& view);
+  void drawTexts(RenderWorld& world);
+  const Material& materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const;
+
+  Runtime& runtime_;
+  std::unique_ptr<GlWindow> window_;
+  DisplayMode mode_;
+  int quality_;
+  PixelSize size_;
+  int frames_ = 0;
+  bool haveFrame_ = false;
+  std::vector<Overlay> overlays_;
+
+  std::unique_ptr<GlResources> resources_;
+  std::unique_ptr<GlSprites> sprites_;
+  GlTargets targets_;
+  GLuint litProgram_ = 0, shadowProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
+  GLuint emptyVao_ = 0;
+  LitUniforms lit_{};
+  GLint shadowModel_ = -1, shadowViewProj_ = -1;
+  GLint skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;
+  GLint spriteViewProj_ = -1, spriteTexture_ = -1;
+
+  std::unique_ptr<RenderSettings> fallbackSettings_;  // the look of a scene without RenderSettings
+  std::unique_ptr<FontAtlas> font_;
+  GLuint fontTexture_ = 0;
+  bool fontTried_ = false;
+  std::vector<GlyphQuad> glyphs_;
+
+  // Reused every frame so that drawing allocates nothing once warmed up.
+  std::vector<Camera*> cameras_;
+  std::vector<DrawItem> transparent_;
+  std::vector<std::pair<float, Light*>> points_;
+  std::vector<std::pair<float, size_t>> systemOrder_;
+  Mat4 viewProj_{1};
+  Vec3 cameraPos_{0};
+  Vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
+};
+
+}  // namespace tf

@@ -1,0 +1,54 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace tf {
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+};
+
+// GPU copies of meshes and textures, made when first drawn. Entries remember
+// their asset weakly, so an asset that is freed (and whose address may be reused)
+// is uploaded afresh, and prune() frees the GPU side of the gone ones.
+class GlResources {
+ public:
+  GlResources();
+  ~GlResources();
+  GlResources(const GlResources&) = delete;
+  GlResources& operator=(const GlResources&) = delete;
+
+  const GpuMesh& mesh(const std::shared_ptr<Mesh>& mesh);
+  GLuint texture(const std::shared_ptr<Texture>& texture);
+  GLuint white() const { return white_; }
+  // A soft round spot for particles that name no texture.
+  GLuint softSpot() const { return softSpot_; }
+  void prune();
+
+ private:
+  struct MeshEntry {
+    std::weak_ptr<Mesh> asset;
+    GpuMesh gpu;
+  };
+  struct TextureEntry {
+    std::weak_ptr<Texture> asset;
+    GLuint id = 0;
+  };
+  static GpuMesh upload(const Mesh& mesh);
+  static void free(GpuMesh& gpu);
+
+  std::unordered_map<const Mesh*, MeshEntry> meshes_;
+  std::unordered_map<const Texture*, TextureEntry> textures_;
+  GLuint white_ = 0, softSpot_ = 0;
+};
+
+// Uploads an image as a mip-mapped texture; rows are flipped so that v = 0 is the
+// image's bottom row.
+GLuint uploadTexture(const Image& image, bool repeat, bool srgb);
+
+}  // namespace tf

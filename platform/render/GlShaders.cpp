@@ -1,0 +1,233 @@
+#include "platform/render/GlShaders.h"
+
+#include <vector>
+
+namespace tf {
+
+namespace {
+
+// Must match GlRenderer's kMaxPointLights.
+#define TF_POINT_LIGHTS "8"
+
+const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_uvTransform;  // scale xy, offset zw
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_worldPos = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+  gl_Position = u_viewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform int u_lit;
+uniform float u_smoothness;
+uniform int u_receiveShadows;
+uniform vec3 u_cameraPos;
+uniform vec3 u_sunDir;
+uniform vec3 u_sunColor;
+uniform int u_shadowsOn;
+uniform mat4 u_shadowMatrix;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowTexel;
+uniform float u_normalBias;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform int u_pointCount;
+uniform vec4 u_pointPosRange[)" TF_POINT_LIGHTS R"(];
+uniform vec3 u_pointColor[)" TF_POINT_LIGHTS R"(];
+uniform vec4 u_fog;  // mode (0 off, 1 linear, 2 exponential), density, start, end
+uniform vec3 u_fogColor;
+out vec4 o_color;
+
+// Percentage-closer filtering over a 4x4 tap grid on top of the hardware's 2x2,
+// so shadow edges are soft instead of stair-stepped.
+float sunShadow(vec3 n) {
+  vec4 sc = u_shadowMatrix * vec4(v_worldPos + n * u_normalBias, 1.0);
+  vec3 p = sc.xyz / sc.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float sum = 0.0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_shadowTexel;
+      sum += texture(u_shadowMap, vec3(p.xy + offset, p.z));
+    }
+  return sum / 16.0;
+}
+
+void main() {
+  vec4 base = u_color * texture(u_texture, v_uv);
+  vec3 color = base.rgb;
+  if (u_lit == 1) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    vec3 toSun = -u_sunDir;
+    float ndl = max(dot(n, toSun), 0.0);
+    float shadow = (u_shadowsOn == 1 && u_receiveShadows == 1 && ndl > 0.0) ? sunShadow(n) : 1.0;
+    vec3 toEye = normalize(u_cameraPos - v_worldPos);
+    float specPower = mix(8.0, 256.0, u_smoothness);
+    float spec = pow(max(dot(n, normalize(toSun + toEye)), 0.0), specPower) * u_smoothness * ndl;
+    light += u_sunColor * ndl * shadow;
+    vec3 highlight = u_sunColor * spec * shadow;
+    for (int i = 0; i < )" TF_POINT_LIGHTS R"(; ++i) {
+      if (i >= u_pointCount) break;
+      vec3 d = u_pointPosRange[i].xyz - v_worldPos;
+      float dist = length(d);
+      float range = u_pointPosRange[i].w;
+      // Smooth falloff that reaches zero exactly at the range.
+      float fall = clamp(1.0 - (dist * dist) / (range * range), 0.0, 1.0);
+      fall *= fall;
+      light += u_pointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
+    }
+    color = base.rgb * light + highlight;
+  }
+  float dist = length(u_cameraPos - v_worldPos);
+  float fog = 0.0;
+  if (u_fog.x == 1.0) fog = clamp((dist - u_fog.z) / max(u_fog.w - u_fog.z, 1e-3), 0.0, 1.0);
+  else if (u_fog.x == 2.0) fog = 1.0 - exp(-(u_fog.y * dist) * (u_fog.y * dist));
+  color = mix(color, u_fogColor, fog);
+  o_color = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+void main() { gl_Position = u_viewProj * u_model * vec4(a_position, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* kSkyVertex = R"(#version 300 es
+out vec2 v_ndc;
+void main() {
+  // One triangle covering the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform mat4 u_invViewProj;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_ground;
+uniform vec3 u_sunDir;
+uniform vec3 u_sunColor;
+out vec4 o_color;
+void main() {
+  vec4 a = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
+  vec4 b = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 color = dir.y >= 0.0 ? mix(u_horizon, u_top, pow(dir.y, 0.6)) : mix(u_horizon, u_ground, pow(-dir.y, 0.35));
+  float s = max(dot(dir, -u_sunDir), 0.0);
+  color += u_sunColor * (pow(s, 900.0) * 3.0 + pow(s, 16.0) * 0.15);
+  o_color = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProj;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+  vec4 c = v_color * texture(u_texture, v_uv);
+  o_color = vec4(pow(max(c.rgb, vec3(0.0)), vec3(1.0 / 2.2)), c.a);
+}
+)";
+
+GLuint compile(GLenum type, const char* source, std::string* error) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    if (error) *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+const ShaderSources kLitShader{kLitVertex, kLitFragment};
+const ShaderSources kShadowShader{kShadowVertex, kShadowFragment};
+const ShaderSources kSkyShader{kSkyVertex, kSkyFragment};
+const ShaderSources kSpriteShader{kSpriteVertex, kSpriteFragment};
+
+GLuint buildProgram(const ShaderSources& sources, std::string* error) {
+  GLuint vs = compile(GL_VERTEX_SHADER, sources.vertex, error);
+  if (!vs) return 0;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, sources.fragment, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+    glGetProgramInfoLog(program, length, nullptr, log.data());
+    if (error) *error = std::string("link: ") + log.data();
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+}  // namespace tf

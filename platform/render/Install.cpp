@@ -1,0 +1,67 @@
+#include "platform/render/Install.h"
+
+#include <stdexcept>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/GltfModel.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TextMesh.h"
+
+namespace tf {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::shared_ptr<Mesh> loadMesh(Runtime& runtime, const std::string& name) {
+  if (auto primitive = makePrimitive(name)) return primitive;
+  if (endsWith(name, ".gltf") || endsWith(name, ".glb")) return loadGltfModel(runtime, name);
+  std::string all;
+  for (auto& n : primitiveNames()) all += (all.empty() ? "" : ", ") + n;
+  throw std::runtime_error("mesh \"" + name + "\" is neither a primitive (" + all + ") nor a .gltf/.glb model");
+}
+
+}  // namespace
+
+void installRender(Runtime& runtime, const DisplayOptions& options) {
+  auto& types = runtime.types();
+  types.add<Camera>("Camera");
+  types.add<MeshFilter>("MeshFilter");
+  types.add<MeshRenderer>("MeshRenderer");
+  types.add<Light>("Light");
+  types.add<ParticleSystem>("ParticleSystem");
+  types.add<TextMesh>("TextMesh");
+  types.add<RenderSettings>("RenderSettings");
+
+  auto& assets = runtime.assets();
+  assets.setLoader<Texture>("Texture", [&runtime](const std::string& p) { return loadTexture(runtime, p); });
+  assets.setLoader<Material>("Material", [&runtime](const std::string& p) { return loadMaterial(runtime, p); });
+  assets.setLoader<Mesh>("Mesh", [&runtime](const std::string& p) { return loadMesh(runtime, p); });
+
+  std::unique_ptr<Renderer> renderer;
+  if (options.mode == DisplayMode::Headless) {
+    renderer = std::make_unique<NullRenderer>(options.width, options.height, options.quality);
+  } else {
+    std::string error;
+    renderer = GlRenderer::create(runtime, options, &error);
+    if (!renderer)
+      throw std::runtime_error(std::string(options.mode == DisplayMode::Offscreen ? "offscreen" : "windowed") +
+                               " display: " + error);
+  }
+  Renderer& r = runtime.provide<Renderer>(std::move(renderer));
+  runtime.addSystem(std::make_unique<RenderSystem>(runtime, r));
+}
+
+}  // namespace tf

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/FieldCodec.h"
+#include "platform/render/Texture.h"
+
+namespace tf {
+
+class Runtime;
+
+// How a surface looks. Shared as an asset ("materials/Asphalt.json"); a renderer
+// that changes its material works on its own copy (MeshRenderer::material()).
+struct Material {
+  bool lit = true;  // false: colour and texture as they are, no light or shadow
+  Color color;      // sRGB; alpha is used when transparent
+  Asset<Texture> mainTexture;
+  Vec2 textureOffset{0, 0};
+  Vec2 textureScale{1, 1};
+  bool transparent = false;  // alpha-blended, drawn after the opaque pass
+  float smoothness = 0.2f;   // 0 matte .. 1 glossy highlight
+
+  static void describeRecord(Fields<Material>& f) {
+    f.field("lit", &Material::lit)
+        .field("color", &Material::color)
+        .field("mainTexture", &Material::mainTexture)
+        .field("textureOffset", &Material::textureOffset)
+        .field("textureScale", &Material::textureScale)
+        .field("transparent", &Material::transparent)
+        .field("smoothness", &Material::smoothness);
+  }
+};
+
+// Reads a material file: a JSON object with the fields above, textures by path.
+// Throws std::runtime_error naming the file, the field and what is wrong.
+std::shared_ptr<Material> loadMaterial(Runtime& runtime, const std::string& path);
+std::shared_ptr<Material> parseMaterial(Runtime& runtime, const std::string& json, const std::string& path);
+
+}  // namespace tf

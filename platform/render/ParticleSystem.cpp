@@ -1,0 +1,73 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/render/RenderWorld.h"
+
+namespace tf {
+
+void ParticleSystem::awake() {
+  particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 100000)));
+  playing_ = playOnAwake;
+}
+
+void ParticleSystem::Play() { playing_ = true; }
+
+void ParticleSystem::Stop() {
+  playing_ = false;
+  emitDebt_ = 0;
+}
+
+void ParticleSystem::Clear() {
+  particles_.clear();
+  emitDebt_ = 0;
+  pendingBurst_ = 0;
+}
+
+void ParticleSystem::emit(int n) { pendingBurst_ += std::max(0, n); }
+
+void ParticleSystem::spawn(Random& random) {
+  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  const Transform& t = transform();
+  // A direction inside the cone around the object's up axis.
+  float cone = glm::radians(std::clamp(spread, 0.f, 180.f));
+  float cosTheta = 1 - random.range(0.f, 1.f) * (1 - std::cos(cone));
+  float sinTheta = std::sqrt(std::max(0.f, 1 - cosTheta * cosTheta));
+  float phi = random.range(0.f, 6.2831853f);
+  Vec3 local(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
+  Particle p;
+  p.position = t.position();
+  p.velocity = t.rotation() * local * speed;
+  p.size = startSize;
+  p.color = startColor;
+  particles_.push_back(p);
+}
+
+void ParticleSystem::advance(float dt, Random& random) {
+  if (dt < 0) dt = 0;
+  float life = std::max(lifetime, 1e-3f);
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.velocity.y -= gravity * dt;
+    p.position += p.velocity * dt;
+    float k = std::clamp(p.age / life, 0.f, 1.f);
+    p.size = startSize + (endSize - startSize) * k;
+    p.color = {startColor.r + (endColor.r - startColor.r) * k, startColor.g + (endColor.g - startColor.g) * k,
+               startColor.b + (endColor.b - startColor.b) * k, startColor.a + (endColor.a - startColor.a) * k};
+  }
+  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }),
+                   particles_.end());
+  if (playing_) emitDebt_ += std::max(rate, 0.f) * dt;
+  int due = static_cast<int>(emitDebt_) + pendingBurst_;
+  emitDebt_ -= static_cast<int>(emitDebt_);
+  pendingBurst_ = 0;
+  for (int i = 0; i < due; ++i) spawn(random);
+}
+
+void ParticleSystem::onEnable() { RenderWorld::add(scene().extension<RenderWorld>().particleSystems, this); }
+void ParticleSystem::onDisable() { RenderWorld::remove(scene().extension<RenderWorld>().particleSystems, this); }
+
+}  // namespace tf

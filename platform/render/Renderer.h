@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/render/Display.h"
+#include "platform/render/Image.h"
+
+namespace tf {
+
+class Scene;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The renderer service: draws the active scene once a frame, then the overlays
+// (the UI) on top. The null renderer of headless runs keeps the same promises
+// where it can: quality is stored, there is just no picture.
+class Renderer {
+ public:
+  using Overlay = std::function<void(int widthPx, int heightPx)>;
+
+  virtual ~Renderer() = default;
+  virtual DisplayMode mode() const = 0;
+
+  // Called after the 3D pass every frame with the GL context current.
+  virtual void addOverlay(Overlay overlay) = 0;
+  virtual void* windowHandle() const = 0;  // the SDL window; null headless
+  virtual void* glContext() const = 0;     // the SDL GL context; null headless
+
+  // PNG of the last frame drawn; false with *error saying why (headless, no
+  // frame yet, an unwritable path).
+  virtual bool saveScreenshot(const std::string& path, std::string* error = nullptr) = 0;
+  // The last frame's pixels; empty headless or before the first frame.
+  virtual Image lastFrame() = 0;
+
+  // 0 "Low", 1 "Medium", 2 "High"; other values are clamped. Takes effect from
+  // the next frame, rebuilding what the new level needs.
+  virtual void setQuality(int level) = 0;
+  virtual int quality() const = 0;
+
+  virtual PixelSize drawableSize() const = 0;
+  virtual void onResize(int widthPx, int heightPx) = 0;
+  virtual void setFullscreen(bool fullscreen) = 0;
+  virtual bool fullscreen() const = 0;
+
+  // Draws one frame of the scene (the render system calls it at the draw step).
+  virtual void render(Scene& scene) = 0;
+  virtual int framesDrawn() const = 0;
+};
+
+}  // namespace tf

@@ -1,0 +1,24 @@
+#include "platform/render/Texture.h"
+
+#include <stdexcept>
+
+#include "platform/content/ContentFiles.h"
+
+namespace tf {
+
+std::shared_ptr<Texture> Texture::fromImage(Image image) {
+  auto t = std::make_shared<Texture>();
+  t->image = std::move(image);
+  return t;
+}
+
+std::shared_ptr<Texture> loadTexture(Runtime& runtime, const std::string& path) {
+  std::string error;
+  auto bytes = readContentFile(runtime, path, &error);
+  if (!bytes) throw std::runtime_error("texture " + path + ": " + error);
+  auto image = decodeImage(*bytes, &error);
+  if (!image) throw std::runtime_error("texture " + path + ": " + error);
+  return Texture::fromImage(std::move(*image));
+}
+
+}  // namespace tf

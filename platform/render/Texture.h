@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace tf {
+
+class Runtime;
+
+// An image asset ("textures/asphalt.png", "sprites/coin.png"). The pixels stay on
+// the CPU side; the GL renderer uploads them the first time they are drawn.
+struct Texture {
+  Image image;
+  bool repeat = true;  // wrap when texture coordinates leave 0..1 (track surfaces tile)
+  bool srgb = true;    // colour data; lookup tables and masks would say false
+
+  static std::shared_ptr<Texture> fromImage(Image image);
+};
+
+// Reads a content image; throws std::runtime_error naming the path on failure.
+std::shared_ptr<Texture> loadTexture(Runtime& runtime, const std::string& path);
+
+}  // namespace tf
