@@ -6,9 +6,11 @@ namespace tf {
 
 Audio* AudioSource::audio() const { return runtime().service<Audio>(); }
 
+// A disabled source or one on a hidden object stays silent, as it would if it had
+// been switched off while playing.
 void AudioSource::Play() {
   Audio* a = audio();
-  if (!a) return;
+  if (!a || !isActiveAndEnabled()) return;
   a->stop(main_);
   main_ = {};
   if (!clip) return;
@@ -31,7 +33,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const Asset<AudioClip>& oneShot, float volumeScale) {
   Audio* a = audio();
-  if (a && oneShot) a->playOneShot(*this, oneShot.shared(), volumeScale);
+  if (a && oneShot && isActiveAndEnabled()) a->playOneShot(*this, oneShot.shared(), volumeScale);
 }
 
 bool AudioSource::isPlaying() const {

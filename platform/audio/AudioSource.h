@@ -22,7 +22,8 @@ class AudioSource : public Component {
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
   bool mute = false;
 
-  // Plays `clip` from its start, cutting what the clip played before.
+  // Plays `clip` from its start, cutting what the clip played before. Play and
+  // PlayOneShot do nothing while the source is disabled or its object hidden.
   void Play();
   // Stops the clip and every one-shot of this source.
   void Stop();

@@ -13,6 +13,7 @@ Object* playClipAtPoint(Runtime& runtime, const Asset<AudioClip>& clip, const Ve
   auto* source = object.addComponent<AudioSource>();
   source->clip = clip;
   source->volume = volume;
+  source->playOnAwake = false;
   source->spatialBlend = 1;
   source->destroyObjectWhenDone();
   source->Play();

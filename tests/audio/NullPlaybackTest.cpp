@@ -103,6 +103,19 @@ TEST_F(NullPlayback, PlayOnAwakePlaysWheneverTheSourceIsEnabled) {
   }
 }
 
+TEST_F(NullPlayback, SwitchedOffSourceDoesNotPlay) {
+  AudioSource& hidden = source("Hidden", "sounds/one.wav");
+  hidden.object().setActive(false);
+  AudioSource& disabled = source("Disabled", "sounds/one.wav");
+  disabled.setEnabled(false);
+  for (AudioSource* s : {&hidden, &disabled}) {
+    s->Play();
+    s->PlayOneShot(clip("sounds/one.wav"));
+    EXPECT_FALSE(s->isPlaying()) << s->object().name();
+  }
+  EXPECT_EQ(audio().busyVoiceCount(), 0);
+}
+
 TEST_F(NullPlayback, OneShotsOverlapWithoutTouchingTheClip) {
   AudioSource& s = source("Menu", "sounds/long.wav");
   auto click = clip("sounds/one.wav");
