@@ -57,8 +57,12 @@ class AlBuffer final : public ClipBuffer {
 
 class OpenAlBackend final : public VoiceBackend {
  public:
-  OpenAlBackend(std::shared_ptr<AlDevice> device, std::vector<ALuint> sources, bool perSourceModel)
-      : device_(std::move(device)), sources_(std::move(sources)), perSourceModel_(perSourceModel) {}
+  OpenAlBackend(std::shared_ptr<AlDevice> device, std::vector<ALuint> sources, bool perSourceModel,
+                bool spatializeSwitch)
+      : device_(std::move(device)),
+        sources_(std::move(sources)),
+        perSourceModel_(perSourceModel),
+        spatializeSwitch_(spatializeSwitch) {}
 
   ~OpenAlBackend() override {
     CurrentContext current(*device_);
@@ -109,6 +113,10 @@ class OpenAlBackend final : public VoiceBackend {
     if (perSourceModel_)
       alSourcei(s, AL_DISTANCE_MODEL,
                 v.rolloff == AudioRolloffMode::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+    // Left alone, the device places a stereo clip's channels beside the listener
+    // wherever the source is; a positional source is heard from its position whatever
+    // its clip's channels.
+    if (spatializeSwitch_) alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, v.spatialBlend > 0 ? AL_TRUE : AL_FALSE);
     if (v.spatialBlend >= 1) {
       alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
       alSource3f(s, AL_POSITION, v.position.x, v.position.y, v.position.z);
@@ -175,6 +183,7 @@ class OpenAlBackend final : public VoiceBackend {
   std::shared_ptr<AlDevice> device_;
   std::vector<ALuint> sources_;
   bool perSourceModel_;
+  bool spatializeSwitch_;
   Vec3 listenerPosition_{0, 0, 0};
   Quat listenerRotation_{1, 0, 0, 0};
 };
@@ -199,6 +208,7 @@ std::unique_ptr<VoiceBackend> makeOpenAlBackend(int voiceCount, std::string* err
   bool perSourceModel = alIsExtensionPresent("AL_EXT_source_distance_model");
   if (perSourceModel) alEnable(AL_SOURCE_DISTANCE_MODEL);
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  bool spatializeSwitch = alIsExtensionPresent("AL_SOFT_source_spatialize");
 
   std::vector<ALuint> sources;
   sources.reserve(static_cast<size_t>(voiceCount));
@@ -210,7 +220,8 @@ std::unique_ptr<VoiceBackend> makeOpenAlBackend(int voiceCount, std::string* err
     sources.push_back(s);
   }
   if (sources.empty()) return fail("the audio device has no voices");
-  return std::make_unique<OpenAlBackend>(std::move(device), std::move(sources), perSourceModel);
+  return std::make_unique<OpenAlBackend>(std::move(device), std::move(sources), perSourceModel,
+                                         spatializeSwitch);
 }
 
 }  // namespace tf

@@ -33,6 +33,8 @@ class WaveOutput : public ::testing::Test {
     setenv("ALSOFT_DRIVERS", "wave", 1);
     setenv("ALSOFT_CONF", conf.c_str(), 1);
     writeTone(folder_->path(), "sounds/tone.wav", {.seconds = kToneSeconds, .amplitude = kToneAmplitude});
+    writeTone(folder_->path(), "sounds/stereo.wav",
+              {.seconds = kToneSeconds, .channels = 2, .amplitude = kToneAmplitude});
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -122,15 +124,19 @@ TEST_F(WaveOutput, PositionalSoundIsHeardFromTheListenersSide) {
   source_->transform().setPosition(Vec3(2, 0, 0));
   struct Case {
     const char* pose;
+    const char* clip;
     Vec3 position;
     Vec3 euler;
     bool louderRight;
   } cases[] = {
-      {"facing -Z, the source on the right", {0, 0, 0}, {0, 0, 0}, true},
-      {"turned round, the source on the left", {0, 0, 0}, {0, 180, 0}, false},
-      {"moved past it, the source on the left", {4, 0, 0}, {0, 0, 0}, false},
+      {"facing -Z, the source on the right", "sounds/tone.wav", {0, 0, 0}, {0, 0, 0}, true},
+      {"turned round, the source on the left", "sounds/tone.wav", {0, 0, 0}, {0, 180, 0}, false},
+      {"moved past it, the source on the left", "sounds/tone.wav", {4, 0, 0}, {0, 0, 0}, false},
+      {"a stereo clip on the right", "sounds/stereo.wav", {0, 0, 0}, {0, 0, 0}, true},
+      {"a stereo clip on the left", "sounds/stereo.wav", {0, 0, 0}, {0, 180, 0}, false},
   };
   for (const Case& c : cases) {
+    source_->clip = rt_->assets().load<AudioClip>(c.clip);
     listener_->setPosition(c.position);
     listener_->setEulerAngles(c.euler);
     rt_->frame(1.f / 60.f);
