@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/PhysicMaterial.h"
+
+namespace tf {
+
+class RigidBody;
+class PhysicsWorld;
+struct ColliderSlot;
+
+// Base of every collider. A collider joins the rigid body on its own object or on its
+// nearest ancestor; without one it is static. A trigger reports overlaps through
+// onTriggerEnter/Stay/Exit instead of colliding.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+  static void describe(ClassBuilder<Collider>&) {}
+
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool trigger);
+  const PhysicMaterial& material() const { return material_; }
+  void setMaterial(const PhysicMaterial& material);
+  const Vec3& center() const { return center_; }
+  void setCenter(const Vec3& center);
+
+  // The body this collider moves with; null for a static collider.
+  RigidBody* attachedRigidbody() const;
+
+  // The shape the world builds for this collider.
+  virtual ColliderShape shape() const = 0;
+
+ protected:
+  template <class T>
+  static void describeCollider(ClassBuilder<T>& c) {
+    c.field("isTrigger", &Collider::isTrigger_).field("material", &Collider::material_).field("center", &Collider::center_);
+  }
+  void onEnable() override;
+  void onDisable() override;
+  // Subclasses call this when their dimensions change while in the world.
+  void shapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  bool isTrigger_ = false;
+  PhysicMaterial material_;
+  Vec3 center_{0, 0, 0};
+  ColliderSlot* slot_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
+};
+
+}  // namespace tf

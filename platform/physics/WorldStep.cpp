@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace tf {
+
+namespace {
+btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
+}  // namespace
+
+// One fixed step: structure, transforms in, Bullet, velocities, transforms out, triggers.
+void PhysicsWorld::step(float dt) {
+  flushStructure();
+  syncFromTransforms(dt);
+  buildJoints();
+  world_->stepSimulation(dt, 0, dt);
+  afterStep(dt);
+  aabbsStale_ = true;
+  collectOverlaps();
+  dispatchTriggers();
+}
+
+// Kinematic bodies follow their transforms; a dynamic body whose transform was
+// written since the last step is teleported there; moved static colliders follow.
+void PhysicsWorld::syncFromTransforms(float /*dt*/) {
+  for (auto& slot : bodies_) {
+    BodySlot& b = *slot;
+    Transform& t = b.body->transform();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    bool moved = p != b.lastPosition || q != b.lastRotation;
+    btRigidBody& r = *b.rigid;
+    if (moved) {
+      btTransform pose(toBt(q), toBt(p));
+      r.setWorldTransform(pose);
+      // A kinematic body keeps its previous pose here so Bullet derives its velocity.
+      if (!b.body->isKinematic()) r.setInterpolationWorldTransform(pose);
+      b.lastPosition = p;
+      b.lastRotation = q;
+    }
+    if (!b.body->isKinematic()) {
+      // Velocities written by game code must respect the frozen axes too.
+      r.setLinearVelocity(r.getLinearVelocity() * r.getLinearFactor());
+      r.setAngularVelocity(r.getAngularVelocity() * r.getAngularFactor());
+    }
+    for (ColliderSlot* trig : b.triggers) trig->object->setWorldTransform(r.getWorldTransform() * trig->local);
+  }
+  for (auto& slot : colliders_) {
+    ColliderSlot& c = *slot;
+    if (!c.placed || c.body || !c.object) continue;
+    Transform& t = c.collider->object().transform();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    if (p == c.lastPosition && q == c.lastRotation) continue;
+    c.lastPosition = p;
+    c.lastRotation = q;
+    c.object->setWorldTransform(poseOf(t) * c.local);
+    world_->updateSingleAabb(c.object.get());
+  }
+}
+
+// Drag, frozen axes and the angular speed limit, then the poses go back to the
+// transforms, parents before children so a child's pose is not moved afterwards.
+void PhysicsWorld::afterStep(float dt) {
+  for (BodySlot* b : writeOrder_) {
+    RigidBody& body = *b->body;
+    btRigidBody& r = *b->rigid;
+    if (body.isKinematic()) continue;
+    btVector3 v = r.getLinearVelocity() / (1 + body.drag() * dt);
+    btVector3 w = r.getAngularVelocity() / (1 + body.angularDrag() * dt);
+    v *= r.getLinearFactor();
+    w *= r.getAngularFactor();
+    btScalar limit = std::max(body.maxAngularVelocity(), 0.f);
+    btScalar speed = w.length();
+    if (speed > limit) w *= speed > 0 ? limit / speed : 0;
+    r.setLinearVelocity(v);
+    r.setAngularVelocity(w);
+    const btTransform& pose = r.getWorldTransform();
+    Transform& t = body.transform();
+    t.setPositionAndRotation(toVec(pose.getOrigin()), toQuat(pose.getRotation()));
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+  }
+}
+
+}  // namespace tf
