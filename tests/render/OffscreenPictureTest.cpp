@@ -27,5 +27,179 @@ TEST_F(OffscreenPicture, LitRedBoxInFrontOfTheSky) {
   EXPECT_GT(top.b, 0.4f);
 }
 
+// Mean colour of a square of pixels around (x, y).
+Color around(const Image& image, int x, int y, int half = 2) {
+  Color sum{0, 0, 0, 0};
+  int n = 0;
+  for (int j = y - half; j <= y + half; ++j)
+    for (int i = x - half; i <= x + half; ++i, ++n) {
+      Color c = image.pixel(i, j);
+      sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+    }
+  return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
+float brightness(const Color& c) { return c.r + c.g + c.b; }
+
+TEST_F(OffscreenPicture, ChangingOneRenderersMaterialChangesOnlyThatRenderer) {
+  addCamera({0, 0, 6}, {0, 0, 0});
+  addSun({-30, 0, 0});
+  auto shared = std::make_shared<Material>();
+  shared->color = {0.8f, 0.8f, 0.8f, 1};
+  Asset<Material> grey(shared, "materials/Grey.json");
+  MeshRenderer& left = addShape("Box", {-1.2f, 0, 0}, {1, 1, 1, 1});
+  MeshRenderer& right = addShape("Box", {1.2f, 0, 0}, {1, 1, 1, 1});
+  left.setSharedMaterial(grey);
+  right.setSharedMaterial(grey);
+  Image before = drawFrame();
+
+  left.material().color = {0.1f, 0.2f, 0.9f, 1};
+  Image after = drawFrame();
+
+  // At 6 m with a 60-degree view, 1.2 m is 21 pixels from the centre.
+  Color leftBefore = around(before, 59, 60), leftAfter = around(after, 59, 60);
+  Color rightBefore = around(before, 101, 60), rightAfter = around(after, 101, 60);
+  EXPECT_GT(leftAfter.b, leftAfter.r * 2) << "the changed box turned blue";
+  EXPECT_LT(leftBefore.b, leftBefore.r * 1.2f) << "it was grey before";
+  EXPECT_NEAR(rightAfter.r, rightBefore.r, 1.5f / 255);
+  EXPECT_NEAR(rightAfter.b, rightBefore.b, 1.5f / 255);
+  EXPECT_EQ(shared->color, (Color{0.8f, 0.8f, 0.8f, 1})) << "the shared asset is untouched";
+  EXPECT_EQ(right.drawMaterial(0), shared.get());
+}
+
+TEST_F(OffscreenPicture, PointLightBrightensWhatIsNearAndNotWhatIsBeyondItsRange) {
+  addCamera({0, 6, 7}, {0, 0, 0});
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  addShape("Plane", {0, 0, 0}, {0.7f, 0.7f, 0.7f, 1});
+  Image dark = drawFrame();
+
+  Object& lamp = scene_->createObject("Lamp");
+  lamp.transform().setPosition({-2.5f, 0.5f, 0});
+  auto* light = lamp.addComponent<Light>();
+  light->type = LightType::Point;
+  light->color = {1, 0.5f, 0.2f, 1};
+  light->intensity = 3;
+  light->range = 2;
+  Image lit = drawFrame();
+
+  // The lamp sits over the left of the picture; the right half is 5 m away.
+  Vec3 nearPoint(-2.5f, 0, 0), farPoint(2.5f, 0, 0);
+  Mat4 viewProj = scene_->find("Main Camera")->getComponent<Camera>()->projectionMatrix(160.f / 120.f) *
+                  scene_->find("Main Camera")->getComponent<Camera>()->viewMatrix();
+  auto toPixel = [&](Vec3 p) {
+    Vec4 c = viewProj * Vec4(p, 1);
+    return glm::ivec2(static_cast<int>((c.x / c.w * 0.5f + 0.5f) * 160), static_cast<int>((0.5f - c.y / c.w * 0.5f) * 120));
+  };
+  glm::ivec2 n = toPixel(nearPoint), f = toPixel(farPoint);
+  EXPECT_GT(brightness(around(lit, n.x, n.y)), brightness(around(dark, n.x, n.y)) + 0.3f);
+  EXPECT_GT(around(lit, n.x, n.y).r, around(lit, n.x, n.y).b) << "it shines in its own colour";
+  EXPECT_NEAR(brightness(around(lit, f.x, f.y)), brightness(around(dark, f.x, f.y)), 3.f / 255);
+
+  light->setEnabled(false);
+  Image off = drawFrame();
+  EXPECT_NEAR(brightness(around(off, n.x, n.y)), brightness(around(dark, n.x, n.y)), 3.f / 255) << "switched off";
+}
+
+TEST_F(OffscreenPicture, SunCastsAShadowBesideABox) {
+  Object& camera = addCamera({0, 8, 0});
+  camera.transform().lookAt({0, 0, 0}, {0, 0, -1});
+  addSun({-35, 0, 0});  // low, shining towards -Z: the shadow reaches 1.4 m past the box
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  addShape("Plane", {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+  addShape("Box", {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f, 1});
+  Image frame = drawFrame();
+  // Looking straight down with -Z up in the picture (13 pixels a metre on the
+  // ground): the shadow lies above the box, open ground below it.
+  Color shadowed = around(frame, 80, 44), open = around(frame, 80, 100);
+  EXPECT_LT(brightness(shadowed), brightness(open) * 0.8f);
+}
+
+TEST_F(OffscreenPicture, SolidColourCameraAndADepthOnlyCameraDrawnOverIt) {
+  Object& back = addCamera({0, 0, 5});
+  auto* backCam = back.getComponent<Camera>();
+  backCam->clearFlags = CameraClear::SolidColor;
+  backCam->backgroundColor = {0, 1, 0, 1};
+  Object& front = scene_->createObject("Inset Camera");
+  front.transform().setPosition({0, 0, 5});
+  auto* inset = front.addComponent<Camera>();
+  inset->depth = 1;
+  inset->clearFlags = CameraClear::SolidColor;
+  inset->backgroundColor = {1, 0, 1, 1};
+  inset->viewportRect = {0.5f, 0.5f, 0.5f, 0.5f};  // top-right quarter
+  Image frame = drawFrame();
+  EXPECT_EQ(frame.pixel(20, 100), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(frame.pixel(140, 20), (Color{1, 0, 1, 1}));
+
+  inset->depth = -1;  // now drawn first, and the full-screen camera covers it
+  frame = drawFrame();
+  EXPECT_EQ(frame.pixel(140, 20), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(OffscreenPicture, EveryQualityLevelDrawsTheSamePictureAtTheWindowSize) {
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  addSun();
+  addShape("Sphere", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+  for (int level : {0, 1, 2, 0}) {
+    renderer_->setQuality(level);
+    Image frame = drawFrame();
+    ASSERT_EQ(frame.width, 160) << "level " << level;
+    ASSERT_EQ(frame.height, 120);
+    EXPECT_EQ(renderer_->quality(), level);
+    Color centre = around(frame, 80, 60);
+    EXPECT_GT(centre.r, centre.g * 2) << "level " << level;
+    EXPECT_GT(frame.pixel(80, 2).b, frame.pixel(80, 2).r) << "level " << level;
+  }
+  renderer_->setQuality(7);
+  EXPECT_EQ(renderer_->quality(), 2);
+}
+
+TEST_F(OffscreenPicture, ScreenshotIsAPngOfTheLastFrame) {
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  addSun();
+  addShape("Box", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
+  std::string error;
+  EXPECT_FALSE(renderer_->saveScreenshot((root_ / "early.png").string(), &error)) << "nothing drawn yet";
+  EXPECT_NE(error.find("no frame"), std::string::npos) << error;
+  Image frame = drawFrame();
+  auto path = (root_ / "shot.png").string();
+  ASSERT_TRUE(renderer_->saveScreenshot(path, &error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = decodeImage(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, frame.width);
+  EXPECT_EQ(decoded->rgba, frame.rgba);
+
+  EXPECT_FALSE(renderer_->saveScreenshot((root_ / "no-such-folder" / "shot.png").string(), &error));
+  EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+TEST_F(OffscreenPicture, ResizeChangesThePictureSize) {
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  renderer_->onResize(96, 64);
+  Image frame = drawFrame();
+  EXPECT_EQ(frame.width, 96);
+  EXPECT_EQ(frame.height, 64);
+  EXPECT_EQ(renderer_->drawableSize().width, 96);
+}
+
+TEST_F(OffscreenPicture, UnlitTransparentMaterialBlendsOverWhatIsBehind) {
+  addCamera({0, 0, 5});
+  Object& cam = *scene_->find("Main Camera");
+  cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+  cam.getComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  MeshRenderer& glass = addShape("Box", {0, 0, 0}, {1, 1, 1, 0.5f}, Vec3(2));
+  glass.material().lit = false;
+  glass.material().transparent = true;
+  Color c = around(drawFrame(), 80, 60);
+  // Half of linear white over black is about 0.73 once gamma-encoded.
+  EXPECT_NEAR(c.r, 0.73f, 0.04f);
+  EXPECT_NEAR(c.g, c.r, 0.01f);
+}
+
 }  // namespace
 }  // namespace tf::test
