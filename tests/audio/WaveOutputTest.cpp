@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -73,11 +74,18 @@ class WaveOutput : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 
-  // Closes the device, which completes the file, and reads its bursts of sound.
-  std::vector<Burst> recordedBursts() {
-    rt_.reset();
-    return findBursts(readRecording(waveFile_));
+  // Lets frames run for a while of real time.
+  void runFor(double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) frameAndWait();
   }
+
+  // Closes the device, which completes the file.
+  Recording recording() {
+    rt_.reset();
+    return readRecording(waveFile_);
+  }
+  std::vector<Burst> recordedBursts() { return findBursts(recording()); }
 
   static inline TempFolder* folder_ = nullptr;
   static inline std::filesystem::path waveFile_;
@@ -117,6 +125,31 @@ TEST_F(WaveOutput, ListenerVolumeScalesTheOutput) {
   ASSERT_EQ(bursts.size(), 3u);
   for (size_t i = 1; i < bursts.size(); ++i)
     EXPECT_NEAR(bursts[i].peak[0] / bursts[0].peak[0], volumes[i], 0.02) << "volume " << volumes[i];
+}
+
+TEST_F(WaveOutput, VolumeAndMuteChangesAreHeardWhilePlaying) {
+  source_->loop = true;
+  source_->Play();
+  runFor(0.4);
+  source_->volume = 0.25f;
+  runFor(0.4);
+  source_->mute = true;
+  runFor(0.3);
+  EXPECT_TRUE(source_->isPlaying()) << "a muted source plays on, unheard";
+  Recording rec = recording();
+  auto bursts = findBursts(rec);
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_NEAR(bursts[0].duration, 0.8, 0.08) << "muting silences it";
+  auto peakBetween = [&](double from, double to) {
+    float peak = 0;
+    for (auto f = size_t(from * rec.frequency); f < size_t(to * rec.frequency) && f < rec.frames(); ++f)
+      peak = std::max(peak, std::fabs(rec.samples[f * rec.channels]));
+    return peak;
+  };
+  double t0 = bursts[0].start;
+  float loud = peakBetween(t0 + 0.05, t0 + 0.3);
+  float quiet = peakBetween(t0 + 0.5, t0 + 0.75);
+  EXPECT_NEAR(quiet / loud, 0.25, 0.03);
 }
 
 TEST_F(WaveOutput, PositionalSoundIsHeardFromTheListenersSide) {
