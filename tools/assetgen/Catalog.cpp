@@ -1,0 +1,107 @@
+#include "tools/assetgen/Catalog.h"
+
+#include "tools/assetgen/AudioFile.h"
+#include "tools/assetgen/Music.h"
+#include "tools/assetgen/Sounds.h"
+#include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Textures.h"
+
+namespace tf::assetgen {
+namespace {
+
+// Vorbis quality 0.5 is about 160 kbit/s for stereo: transparent for
+// synthesised music, and a 35 s loop stays well under a megabyte.
+constexpr double kMusicQuality = 0.5;
+
+template <class Make>
+Asset sound(std::string name, Make make) {
+  return {"sounds/" + name + ".wav", [make] { return encodeWav16(make()); }};
+}
+
+template <class Make>
+Asset music(std::string name, Make make) {
+  return {"music/" + name + ".ogg", [make] { return encodeOggVorbis(make(), kMusicQuality); }};
+}
+
+// Opaque surfaces store RGB; everything with see-through parts stores RGBA.
+template <class Make>
+Asset texture(std::string name, Make make, int channels = 3) {
+  return {"textures/" + name + ".png", [make, channels] { return encodePng(make(), channels); }};
+}
+
+template <class Make>
+Asset sprite(std::string name, Make make) {
+  return {"sprites/" + name + ".png", [make] { return encodePng(make(), 4); }};
+}
+
+}  // namespace
+
+std::vector<Asset> catalog() {
+  std::vector<Asset> assets = {
+      sound("button", buttonClick),
+      sound("back", backClick),
+      sound("engine_loop", engineLoop),
+      sound("coin", coin),
+      sound("checkpoint", checkpoint),
+      sound("success", success),
+      sound("fail", fail),
+      sound("countdown", countdown),
+      sound("hit", hit),
+      sound("bones_crack", bonesCrack),
+      sound("ooh_crowd", crowdOoh),
+      sound("crowd_cheer", crowdCheer),
+      sound("glass_break", glassBreak),
+      sound("flip", flip),
+      sound("zap", zap),
+      music("menu_theme", menuTheme),
+      music("ride_theme", rideTheme),
+      texture("asphalt", asphalt),
+      texture("dirt", dirt),
+      texture("grass", grass),
+      texture("wood", wood),
+      texture("metal", metal),
+      texture("checker", checker),
+      texture("sky", sky),
+      texture("tyre", tyre),
+      texture("bike_paint", bikePaint),
+      texture("crowd", crowd),
+      texture("lightning_segment", lightningSegment, 4),
+      texture("lightning_segment_fade", lightningSegmentFade, 4),
+      texture("lightning_segment_thin", lightningSegmentThin, 4),
+      texture("lightning_segment_dark", lightningSegmentDark, 4),
+      sprite("panel", panel),
+      sprite("button", [] { return button(false); }),
+      sprite("button_pressed", [] { return button(true); }),
+      sprite("coin_icon", coinIcon),
+      sprite("diamond_icon", diamondIcon),
+      sprite("lock", lockIcon),
+      sprite("star", starIcon),
+      sprite("pause", [] { return roundButton(RoundIcon::Pause); }),
+      sprite("play", [] { return roundButton(RoundIcon::Play); }),
+      sprite("home", [] { return roundButton(RoundIcon::Home); }),
+      sprite("restart", [] { return roundButton(RoundIcon::Restart); }),
+      sprite("next", [] { return roundButton(RoundIcon::Next); }),
+      sprite("arrow_left", [] { return arrowButton(false); }),
+      sprite("arrow_right", [] { return arrowButton(true); }),
+      sprite("throttle", [] { return control(Control::Throttle); }),
+      sprite("brake", [] { return control(Control::Brake); }),
+      sprite("lean_back", [] { return control(Control::LeanBack); }),
+      sprite("lean_forward", [] { return control(Control::LeanForward); }),
+      sprite("checkpoint_off", [] { return checkpointMarker(false); }),
+      sprite("checkpoint_on", [] { return checkpointMarker(true); }),
+      sprite("level_button", levelButton),
+      sprite("progress_bar", progressBar),
+      sprite("logo", logo),
+  };
+  for (int variant = 1; variant <= 3; ++variant)
+    assets.push_back(sound("thunder_" + std::to_string(variant), [variant] { return thunder(variant); }));
+  for (int index = 0; index < 5; ++index)
+    assets.push_back(sprite("avatar_" + std::to_string(index), [index] { return avatar(index); }));
+  for (int index = 0; index < 3; ++index)
+    assets.push_back(sprite("bike_icon_" + std::to_string(index), [index] { return bikeIcon(index); }));
+  for (int step = 1; step <= 4; ++step)
+    assets.push_back(sprite("tutorial_" + std::to_string(step), [step] { return tutorial(step); }));
+  return assets;
+}
+
+}  // namespace tf::assetgen
