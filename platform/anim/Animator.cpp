@@ -1,0 +1,252 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/AnimatedProperties.h"
+#include "platform/core/Object.h"
+#include "platform/core/Runtime.h"
+
+namespace tf {
+
+namespace {
+const char* typeName(ParameterType t) {
+  switch (t) {
+    case ParameterType::Bool: return "bool";
+    case ParameterType::Int: return "int";
+    case ParameterType::Float: return "float";
+    case ParameterType::Trigger: return "trigger";
+  }
+  return "?";
+}
+}  // namespace
+
+void Animator::setController(Asset<AnimatorController> c) {
+  controller = std::move(c);
+  built_.reset();
+}
+
+bool Animator::ready() {
+  if (!controller) return false;
+  if (built_ == controller.shared()) return true;
+  built_ = controller.shared();
+  values_.clear();
+  for (const ParameterDef& p : built_->parameters) values_.push_back(p.defaultValue);
+  layers_.clear();
+  for (const LayerDef& l : built_->layers) {
+    LayerState s;
+    s.state = l.defaultState;
+    s.weight = l.weight;
+    layers_.push_back(s);
+  }
+  channels_ = std::make_unique<Channels>(object(), runtime().service<AnimatedProperties>(),
+                                         "Animator on " + object().path());
+  return true;
+}
+
+void Animator::warnOnce(const std::string& line) {
+  if (warned_.insert(line).second) log(line);
+}
+
+int Animator::parameter(const std::string& name, ParameterType type) {
+  if (!ready()) {
+    warnOnce("Animator on " + object().path() + " has no controller; parameter \"" + name + "\" ignored");
+    return -1;
+  }
+  int i = built_->parameterIndex(name);
+  if (i < 0) {
+    warnOnce("Animator on " + object().path() + ": no parameter \"" + name + "\"");
+    return -1;
+  }
+  if (built_->parameters[i].type != type) {
+    warnOnce("Animator on " + object().path() + ": parameter \"" + name + "\" is a " +
+             typeName(built_->parameters[i].type) + ", not a " + typeName(type));
+    return -1;
+  }
+  return i;
+}
+
+void Animator::setBool(const std::string& name, bool value) {
+  if (int i = parameter(name, ParameterType::Bool); i >= 0) values_[i] = value ? 1.f : 0.f;
+}
+bool Animator::getBool(const std::string& name) {
+  int i = parameter(name, ParameterType::Bool);
+  return i >= 0 && values_[i] != 0;
+}
+void Animator::setInteger(const std::string& name, int value) {
+  if (int i = parameter(name, ParameterType::Int); i >= 0) values_[i] = static_cast<float>(value);
+}
+int Animator::getInteger(const std::string& name) {
+  int i = parameter(name, ParameterType::Int);
+  return i >= 0 ? static_cast<int>(values_[i]) : 0;
+}
+void Animator::setFloat(const std::string& name, float value) {
+  if (int i = parameter(name, ParameterType::Float); i >= 0) values_[i] = value;
+}
+float Animator::getFloat(const std::string& name) {
+  int i = parameter(name, ParameterType::Float);
+  return i >= 0 ? values_[i] : 0.f;
+}
+void Animator::setTrigger(const std::string& name) {
+  if (int i = parameter(name, ParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+void Animator::resetTrigger(const std::string& name) {
+  if (int i = parameter(name, ParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+
+bool Animator::play(const std::string& stateName, int layer) {
+  if (!ready()) {
+    log("Animator on " + object().path() + " has no controller; cannot play \"" + stateName + "\"");
+    return false;
+  }
+  int first = layer < 0 ? 0 : layer;
+  int last = layer < 0 ? static_cast<int>(layers_.size()) - 1 : layer;
+  for (int l = first; l <= last && l < static_cast<int>(layers_.size()); ++l) {
+    int s = built_->layers[l].stateIndex(stateName);
+    if (s < 0) continue;
+    LayerState& ls = layers_[l];
+    ls.state = s;
+    ls.time = 0;
+    ls.next = -1;
+    return true;
+  }
+  log("Animator on " + object().path() + ": no state \"" + stateName + "\"" +
+      (layer >= 0 ? " in layer " + std::to_string(layer) : std::string()));
+  return false;
+}
+
+bool Animator::isInState(const std::string& stateName, int layer) { return currentStateName(layer) == stateName; }
+
+std::string Animator::currentStateName(int layer) {
+  if (!ready() || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+  return built_->layers[layer].states[layers_[layer].state].name;
+}
+
+bool Animator::isInTransition(int layer) {
+  return ready() && layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[layer].next >= 0;
+}
+
+float Animator::normalizedTime(int layer) {
+  if (!ready() || layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+  const LayerState& ls = layers_[layer];
+  return stateNormalizedTime(built_->layers[layer].states[ls.state], ls.time);
+}
+
+int Animator::layerCount() { return ready() ? static_cast<int>(layers_.size()) : 0; }
+
+void Animator::setLayerWeight(int layer, float weight) {
+  if (!ready() || layer < 0 || layer >= static_cast<int>(layers_.size())) {
+    warnOnce("Animator on " + object().path() + ": no layer " + std::to_string(layer));
+    return;
+  }
+  layers_[layer].weight = std::clamp(weight, 0.f, 1.f);
+}
+
+float Animator::layerWeight(int layer) {
+  if (!ready() || layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+  return layers_[layer].weight;
+}
+
+float Animator::stateNormalizedTime(const StateDef& s, double time) const {
+  float length = s.clip ? s.clip->length : 0.f;
+  // A state without length has played through at once, so an exit time lets it go.
+  if (length <= 0) return 1.f;
+  return static_cast<float>(time / length);
+}
+
+bool Animator::conditionsHold(const Transition& t) const {
+  for (const Condition& c : t.conditions) {
+    float v = values_[c.parameter];
+    bool ok = false;
+    switch (c.mode) {
+      case ConditionMode::Trigger: ok = v != 0; break;
+      case ConditionMode::Equals: ok = v == c.value; break;
+      case ConditionMode::NotEquals: ok = v != c.value; break;
+      case ConditionMode::Greater: ok = v > c.value; break;
+      case ConditionMode::Less: ok = v < c.value; break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void Animator::takeTransitions(LayerState& ls, const LayerDef& def) {
+  for (const Transition& t : def.transitions) {
+    if (t.from >= 0 && t.from != ls.state) continue;
+    if (t.from < 0 && t.to == ls.state && !t.canTransitionToSelf) continue;
+    if (t.hasExitTime && stateNormalizedTime(def.states[ls.state], ls.time) < t.exitTime) continue;
+    if (!conditionsHold(t)) continue;
+    for (const Condition& c : t.conditions)
+      if (c.mode == ConditionMode::Trigger) values_[c.parameter] = 0;  // a trigger is used up by firing
+    if (t.duration <= 0) {
+      ls.state = t.to;
+      ls.time = 0;
+    } else {
+      ls.next = t.to;
+      ls.nextTime = 0;
+      ls.fadeElapsed = 0;
+      ls.fadeDuration = t.duration;
+    }
+    return;
+  }
+}
+
+void Animator::advanceLayer(LayerState& ls, const LayerDef& def, float dt) {
+  ls.time += dt * def.states[ls.state].speed;
+  if (ls.next >= 0) {
+    ls.nextTime += dt * def.states[ls.next].speed;
+    ls.fadeElapsed += dt;
+    if (ls.fadeElapsed >= ls.fadeDuration) {
+      ls.state = ls.next;
+      ls.time = ls.nextTime;
+      ls.next = -1;
+    }
+  }
+  // A cross-fade runs to its end before the next transition is looked for.
+  if (ls.next < 0) takeTransitions(ls, def);
+}
+
+void Animator::sampleState(const StateDef& s, double time, Pose& into) {
+  if (!s.clip) return;
+  float length = s.clip->length;
+  float t = static_cast<float>(time);
+  if (length > 0) {
+    if (s.loop) {
+      t = std::fmod(t, length);
+      if (t < 0) t += length;
+    } else {
+      t = std::clamp(t, 0.f, length);
+    }
+  } else {
+    t = 0;
+  }
+  channels_->sample(*s.clip, t, into);
+}
+
+void Animator::evaluate() {
+  total_.reset(channels_->size());
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    const LayerDef& def = built_->layers[l];
+    const LayerState& ls = layers_[l];
+    layerPose_.reset(channels_->size());
+    sampleState(def.states[ls.state], ls.time, layerPose_);
+    if (ls.next >= 0) {
+      fadePose_.reset(channels_->size());
+      sampleState(def.states[ls.next], ls.nextTime, fadePose_);
+      channels_->blend(layerPose_, fadePose_, ls.fadeDuration > 0 ? ls.fadeElapsed / ls.fadeDuration : 1.f);
+    }
+    // Each layer overrides what lies below it by its weight; at weight 0 the channels
+    // only it animates go back to their rest values.
+    channels_->blend(total_, layerPose_, ls.weight, true);
+  }
+  channels_->apply(total_);
+}
+
+void Animator::advance(float scaledDt) {
+  if (!ready()) return;
+  float dt = scaledDt * speed;
+  for (size_t l = 0; l < layers_.size(); ++l) advanceLayer(layers_[l], built_->layers[l], dt);
+  evaluate();
+}
+
+}  // namespace tf

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/core/FieldCodec.h"
+
+namespace tf {
+
+enum class ParameterType { Bool, Int, Float, Trigger };
+
+struct ParameterDef {
+  std::string name;
+  ParameterType type = ParameterType::Bool;
+  float defaultValue = 0;  // bools and triggers as 0 or 1
+};
+
+enum class ConditionMode { Trigger, Equals, NotEquals, Greater, Less };
+
+// One test a transition needs: a trigger that is set, a bool that equals a value,
+// an int equal to / greater / less than a value, a float greater or less than it.
+struct Condition {
+  int parameter = 0;  // index into the controller's parameters
+  ConditionMode mode = ConditionMode::Trigger;
+  float value = 0;
+};
+
+struct Transition {
+  int from = -1;  // state index in its layer; -1 is "Any"
+  int to = 0;
+  std::vector<Condition> conditions;
+  bool hasExitTime = false;
+  float exitTime = 0;   // fraction of the source state's clip (1 = its end); may exceed 1 for looping states
+  float duration = 0;   // seconds of cross-fade
+  bool canTransitionToSelf = false;  // only for "Any": restart a state it is already in
+};
+
+struct StateDef {
+  std::string name;
+  std::shared_ptr<AnimationClip> clip;  // may be empty: the state holds the pose
+  float speed = 1;
+  bool loop = false;
+};
+
+struct LayerDef {
+  std::string name;
+  float weight = 1;  // the starting weight; Animator::setLayerWeight changes it during play
+  int defaultState = 0;
+  std::vector<StateDef> states;
+  std::vector<Transition> transitions;  // "Any" transitions are checked first, then the current state's
+  int stateIndex(const std::string& name) const;
+};
+
+// An animator's parameters and layered state machines, read from a file in
+// content/animators/. Layers after the first override the ones below by their weight.
+struct AnimatorController {
+  std::vector<ParameterDef> parameters;
+  std::vector<LayerDef> layers;
+  int parameterIndex(const std::string& name) const;
+};
+
+// Loads a clip named by path for a state ("animators/Spin.clip.json").
+using ClipLoader = std::function<std::shared_ptr<AnimationClip>(const std::string& path)>;
+
+// Throws ContentError naming the file and the place in it.
+std::shared_ptr<AnimatorController> parseController(const Json& json, const std::string& file,
+                                                    const ClipLoader& loadClip);
+
+}  // namespace tf
+
+TF_ENUM(tf::ParameterType, "bool", "int", "float", "trigger");
