@@ -43,10 +43,12 @@ std::shared_ptr<AudioClip> loadClip(Runtime& runtime, Audio& audio, const std::s
 
 }  // namespace
 
-void installAudio(Runtime& runtime, AudioBackendKind kind) {
+void installAudio(Runtime& runtime, AudioBackendKind kind) { installAudio(runtime, openBackend(runtime, kind)); }
+
+void installAudio(Runtime& runtime, std::unique_ptr<VoiceBackend> backend) {
   runtime.types().add<AudioSource>("AudioSource");
   runtime.types().add<AudioListener>("AudioListener");
-  Audio& audio = runtime.provide(std::make_unique<Audio>(openBackend(runtime, kind)));
+  Audio& audio = runtime.provide(std::make_unique<Audio>(std::move(backend)));
   runtime.assets().setLoader<AudioClip>(
       "AudioClip", [&runtime, &audio](const std::string& path) { return loadClip(runtime, audio, path); });
   runtime.addSystem(std::make_unique<AudioSystem>(audio));
