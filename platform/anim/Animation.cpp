@@ -66,7 +66,7 @@ void Animation::show() {
     ended = true;
   }
   pose_.reset(channels_->size());
-  channels_->sample(c, t, pose_);
+  channels_->sample(playing_, t, pose_);
   channels_->apply(pose_);
   if (ended) playing_.reset();
 }

@@ -220,7 +220,7 @@ void Animator::sampleState(const StateDef& s, double time, Pose& into) {
   } else {
     t = 0;
   }
-  channels_->sample(*s.clip, t, into);
+  channels_->sample(s.clip, t, into);
 }
 
 void Animator::evaluate() {

@@ -19,12 +19,12 @@ Sample fromQuat(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat toQuat(const Sample& s) { return Quat(s[3], s[0], s[1], s[2]); }
 }  // namespace
 
-const std::vector<int>& Channels::bind(const AnimationClip& clip) {
-  auto it = bound_.find(&clip);
-  if (it != bound_.end()) return it->second;
-  std::vector<int> indices;
-  for (const Curve& curve : clip.curves) indices.push_back(channelFor(curve));
-  return bound_.emplace(&clip, std::move(indices)).first->second;
+const std::vector<int>& Channels::bind(const std::shared_ptr<const AnimationClip>& clip) {
+  auto it = bound_.find(clip.get());
+  if (it != bound_.end()) return it->second.channels;
+  Bound b{clip, {}};
+  for (const Curve& curve : clip->curves) b.channels.push_back(channelFor(curve));
+  return bound_.emplace(clip.get(), std::move(b)).first->second.channels;
 }
 
 int Channels::channelFor(const Curve& curve) {
@@ -84,8 +84,9 @@ Sample Channels::read(Channel& c) {
   return c.rest;
 }
 
-void Channels::sample(const AnimationClip& clip, float time, Pose& into) {
-  const std::vector<int>& indices = bind(clip);
+void Channels::sample(const std::shared_ptr<const AnimationClip>& shared, float time, Pose& into) {
+  const std::vector<int>& indices = bind(shared);
+  const AnimationClip& clip = *shared;
   if (into.values.size() < channels_.size()) {
     // Binding this clip may have added channels since the pose was sized.
     into.values.resize(channels_.size(), Sample{});

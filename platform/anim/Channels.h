@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,11 +31,11 @@ class Channels {
 
   // Channel index of each curve of the clip (-1 where its target is missing; the
   // log says so once). Cached per clip.
-  const std::vector<int>& bind(const AnimationClip& clip);
+  const std::vector<int>& bind(const std::shared_ptr<const AnimationClip>& clip);
   size_t size() const { return channels_.size(); }
 
   // Adds the clip at `time` (seconds, already wrapped or clamped) into the pose.
-  void sample(const AnimationClip& clip, float time, Pose& into);
+  void sample(const std::shared_ptr<const AnimationClip>& clip, float time, Pose& into);
   // into = blend(into or rest, other or rest, t) on every channel either one writes
   // (a cross-fade), or with `overlay` only where `other` writes (a layer on top
   // leaves the channels it does not animate to the layers below).
@@ -59,7 +60,11 @@ class Channels {
   const AnimatedProperties* properties_;
   std::string owner_;
   std::vector<Channel> channels_;
-  std::unordered_map<const AnimationClip*, std::vector<int>> bound_;
+  struct Bound {
+    std::shared_ptr<const AnimationClip> clip;  // held so that its address cannot be reused by another clip
+    std::vector<int> channels;
+  };
+  std::unordered_map<const AnimationClip*, Bound> bound_;
 };
 
 }  // namespace tf
