@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Math.h"
 
 namespace tf {
@@ -61,3 +62,6 @@ class Input {
 };
 
 }  // namespace tf
+
+// Content names the keys as text (a touch control's "key": "Left").
+TF_ENUM(tf::Key, "Up", "Down", "Left", "Right", "Escape");

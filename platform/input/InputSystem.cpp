@@ -9,6 +9,7 @@ namespace tf {
 void InputSystem::pollInput(Runtime& runtime) {
   // Headless runs never start SDL video, and polling without it would start it.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  accelerometer_.openIfPresent();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) runtime.quit();

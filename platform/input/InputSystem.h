@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/System.h"
+#include "platform/input/Accelerometer.h"
 
 namespace tf {
 
@@ -10,13 +11,14 @@ class SdlEvents;
 // listeners; at the end of the frame the key edges are spent.
 class InputSystem : public System {
  public:
-  InputSystem(Input& input, SdlEvents& events) : input_(input), events_(events) {}
+  InputSystem(Input& input, SdlEvents& events) : input_(input), events_(events), accelerometer_(events, input) {}
   void pollInput(Runtime& runtime) override;
   void endFrame(Runtime& runtime) override;
 
  private:
   Input& input_;
   SdlEvents& events_;
+  Accelerometer accelerometer_;
 };
 
 }  // namespace tf

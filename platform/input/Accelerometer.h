@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tf {
+
+class Input;
+class SdlEvents;
+
+// The device's accelerometer through SDL's sensor API, where the device has one:
+// each reading becomes the Input tilt, in g. Opened when SDL video is up (desktops
+// usually have no sensor; then the tilt keys and scripts set the tilt).
+class Accelerometer {
+ public:
+  Accelerometer(SdlEvents& events, Input& input);
+  ~Accelerometer();
+  Accelerometer(const Accelerometer&) = delete;
+  Accelerometer& operator=(const Accelerometer&) = delete;
+
+  // Tries once, the first time SDL video is found running.
+  void openIfPresent();
+  bool open() const { return sensor_ != nullptr; }
+
+ private:
+  void* sensor_ = nullptr;  // SDL_Sensor
+  bool tried_ = false;
+};
+
+}  // namespace tf
