@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiEvent.h"
+
+namespace tf::ui {
+
+// A pressable element. Its look is the Image on the same object; while pressed or
+// not interactable that image shows the matching sprite (or is shaded without one).
+class Button : public Selectable {
+ public:
+  UiEvent<> onClick;
+  Asset<Sprite> pressedSprite;
+  Asset<Sprite> disabledSprite;
+
+  // Runs the click handlers when the button takes input; false otherwise.
+  bool click();
+
+  static void describe(ClassBuilder<Button>& c) {
+    describeSelectable(c);
+    c.field("onClick", &Button::onClick)
+        .field("pressedSprite", &Button::pressedSprite)
+        .field("disabledSprite", &Button::disabledSprite);
+  }
+};
+
+}  // namespace tf::ui

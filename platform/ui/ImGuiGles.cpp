@@ -1,0 +1,237 @@
+#include "platform/ui/ImGuiGles.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace tf::ui {
+
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 projection;
+out vec2 fragUv;
+out vec4 fragColor;
+void main() {
+  fragUv = uv;
+  fragColor = color;
+  gl_Position = projection * vec4(position, 0.0, 1.0);
+})";
+
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D tex;
+in vec2 fragUv;
+in vec4 fragColor;
+layout(location = 0) out vec4 outColor;
+void main() { outColor = fragColor * texture(tex, fragUv); })";
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string("UI shader: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint uploadRgba(const unsigned char* pixels, int w, int h) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return t;
+}
+
+ImTextureID toId(GLuint t) { return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(t)); }
+
+// The renderer's own GL state, put back after the UI is drawn over its picture.
+struct SavedState {
+  GLint program, vao, arrayBuffer, texture, activeTexture, viewport[4], blendSrcRgb, blendDstRgb, blendSrcA, blendDstA;
+  GLboolean blend, depth, cull, scissor;
+  SavedState() {
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcA);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstA);
+    blend = glIsEnabled(GL_BLEND);
+    depth = glIsEnabled(GL_DEPTH_TEST);
+    cull = glIsEnabled(GL_CULL_FACE);
+    scissor = glIsEnabled(GL_SCISSOR_TEST);
+  }
+  ~SavedState() {
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(activeTexture);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcA, blendDstA);
+    auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
+    set(GL_BLEND, blend);
+    set(GL_DEPTH_TEST, depth);
+    set(GL_CULL_FACE, cull);
+    set(GL_SCISSOR_TEST, scissor);
+  }
+};
+
+}  // namespace
+
+bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
+  if (!vs) return false;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    error = "UI shader does not link";
+    return false;
+  }
+  projLocation_ = glGetUniformLocation(program_, "projection");
+  textureLocation_ = glGetUniformLocation(program_, "tex");
+
+  GLint savedVao = 0, savedBuffer = 0, savedTexture = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedVao);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedBuffer);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                        reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+  glBindVertexArray(savedVao);
+  glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
+
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  fonts.GetTexDataAsRGBA32(&pixels, &w, &h);
+  fontTexture_ = uploadRgba(pixels, w, h);
+  fonts.SetTexID(toId(fontTexture_));
+  glBindTexture(GL_TEXTURE_2D, savedTexture);
+  return true;
+}
+
+ImGuiGles::~ImGuiGles() {
+  // The window may already have taken its context with it; then there is nothing to free.
+  if (!SDL_GL_GetCurrentContext()) return;
+  for (auto& [key, st] : sprites_) glDeleteTextures(1, &st.texture);
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ebo_) glDeleteBuffers(1, &ebo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+ImTextureID ImGuiGles::texture(const std::shared_ptr<Sprite>& sprite) {
+  auto it = sprites_.find(sprite.get());
+  if (it != sprites_.end() && it->second.sprite.lock() == sprite) return toId(it->second.texture);
+  if (it != sprites_.end()) {
+    glDeleteTextures(1, &it->second.texture);  // a new sprite at a freed address
+    sprites_.erase(it);
+  }
+  if (sprite->rgba.size() < static_cast<size_t>(sprite->width) * sprite->height * 4 || sprite->width <= 0) return nullptr;
+  GLint saved = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &saved);
+  GLuint t = uploadRgba(sprite->rgba.data(), sprite->width, sprite->height);
+  glBindTexture(GL_TEXTURE_2D, saved);
+  sprites_[sprite.get()] = {sprite, t};
+  return toId(t);
+}
+
+void ImGuiGles::dropUnusedTextures() {
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (it->second.sprite.expired()) {
+      glDeleteTextures(1, &it->second.texture);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void ImGuiGles::render(const ImDrawData& data, int widthPx, int heightPx) {
+  if (widthPx <= 0 || heightPx <= 0 || !program_) return;
+  SavedState saved;
+  glViewport(0, 0, widthPx, heightPx);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glUseProgram(program_);
+  // Screen pixels, y down, to clip space.
+  float l = data.DisplayPos.x, r = l + data.DisplaySize.x, t = data.DisplayPos.y, b = t + data.DisplaySize.y;
+  const float proj[16] = {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t), 0, 1};
+  glUniformMatrix4fv(projLocation_, 1, GL_FALSE, proj);
+  glUniform1i(textureLocation_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList* list = data.CmdLists[n];
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert), list->VtxBuffer.Data,
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * sizeof(ImDrawIdx),
+                 list->IdxBuffer.Data, GL_STREAM_DRAW);
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      if (cmd.UserCallback) continue;
+      ImVec4 c = cmd.ClipRect;
+      if (c.z <= c.x || c.w <= c.y) continue;
+      glScissor(static_cast<GLint>(c.x), static_cast<GLint>(heightPx - c.w), static_cast<GLsizei>(c.z - c.x),
+                static_cast<GLsizei>(c.w - c.y));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+                     reinterpret_cast<void*>(static_cast<intptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+    }
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace tf::ui

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace tf {
+class Scene;
+class Input;
+}  // namespace tf
+
+namespace tf::ui {
+
+class Selectable;
+class ScrollRect;
+class Dropdown;
+class TextEntry;
+struct UiElement;
+
+// A finger or the mouse, in screen pixels from the top-left.
+struct PointerEvent {
+  enum class Kind { Down, Move, Up, Cancel };
+  Kind kind = Kind::Down;
+  int64_t pointer = 0;  // kMouse, or an id per finger
+  Vec2 screenPx{0, 0};
+};
+inline constexpr int64_t kMousePointer = -1;
+
+// Routes pointers to the UI: each press goes to the topmost raycast target under it
+// and from there to the widget that owns it; every finger is also hit-tested against
+// the touch controls on its own, so several can be held at once. Events are taken
+// at the input step; the handlers they trigger run at the UI-events step.
+class PointerRouter {
+ public:
+  explicit PointerRouter(TextEntry& entry) : entry_(entry) {}
+  void push(const PointerEvent& event) { queue_.push_back(event); }
+  void typeText(const std::string& utf8);
+  void backspace();
+  void submitText();
+
+  // Input step: hit-tests the queued events against the scene, updates presses,
+  // drags and touch-control keys, and queues the resulting handler calls.
+  void process(Scene& scene, Input* input);
+  // UI-events step: runs the handler calls queued since the last one, in order.
+  void runHandlers();
+  // A scene is going away: nothing it owns may be touched any more.
+  void reset(Input* input);
+
+  int pointersDown() const { return static_cast<int>(pointers_.size()); }
+
+ private:
+  struct Pointer {
+    Vec2 screenPx{0, 0};
+    Vec2 downPx{0, 0};
+    Ref<Selectable> target;
+    Ref<ScrollRect> scroll;
+    bool scrolling = false;
+  };
+  void down(const std::vector<UiElement>& elements, Scene& scene, int64_t id, Vec2 px);
+  void move(const std::vector<UiElement>& elements, Pointer& p, Vec2 px);
+  void up(const std::vector<UiElement>& elements, int64_t id, Vec2 px, bool cancelled);
+  void updateTouchKeys(Scene& scene, Input* input);
+  void later(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }
+
+  TextEntry& entry_;
+  std::vector<PointerEvent> queue_;
+  std::vector<std::function<void()>> handlers_;
+  std::map<int64_t, Pointer> pointers_;
+  std::vector<std::string> typed_;  // "\b" for a backspace, "\n" for Return
+};
+
+}  // namespace tf::ui

@@ -1,0 +1,68 @@
+#include "platform/ui/SdlPointers.h"
+
+#include "platform/input/SdlEvents.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/UiScreen.h"
+
+namespace tf::ui {
+
+namespace {
+
+// Mouse positions come in window points; the UI lays out in drawable pixels.
+Vec2 mousePixels(const UiScreen& screen, Uint32 windowId, int x, int y) {
+  Vec2 p(x, y);
+  if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww > 0 && wh > 0) p *= screen.sizePx / Vec2(ww, wh);
+  }
+  return p;
+}
+
+int64_t fingerPointer(const SDL_TouchFingerEvent& f) {
+  // Finger ids are unique per touch device; mix the device in for the rare second one.
+  return static_cast<int64_t>(f.fingerId) * 131 + static_cast<int64_t>(f.touchId);
+}
+
+}  // namespace
+
+void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScreen& screen) {
+  events.addEventListener([&router, &screen](const SDL_Event& e) {
+    using Kind = PointerEvent::Kind;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as synthetic mouse events; the finger events carry them.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+        router.push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMousePointer,
+                     mousePixels(screen, e.button.windowID, e.button.x, e.button.y)});
+        return;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        router.push({Kind::Move, kMousePointer, mousePixels(screen, e.motion.windowID, e.motion.x, e.motion.y)});
+        return;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
+        router.push({kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y) * screen.sizePx});
+        return;
+      }
+      case SDL_TEXTINPUT:
+        router.typeText(e.text.text);
+        return;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) router.backspace();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) router.submitText();
+        return;
+      case SDL_WINDOWEVENT:
+        // A lost window takes its mouse button with it; let go rather than stick.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router.push({Kind::Cancel, kMousePointer, {0, 0}});
+        return;
+      default:
+        return;
+    }
+  });
+}
+
+}  // namespace tf::ui

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+
+namespace tf::ui {
+
+// What every widget that takes presses shares: it can be switched off for input
+// without being hidden (a locked level button).
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+
+  // Why a press would be refused right now ("" when it would be taken): the
+  // component or its object is hidden or disabled, or the widget is not interactable.
+  std::string refusal() const;
+  bool acceptsInput() const { return refusal().empty(); }
+
+  // Set by the pointer layer while a finger or the mouse is down on this widget.
+  bool pressed() const { return pressed_; }
+  void setPressed(bool pressed) { pressed_ = pressed; }
+
+ protected:
+  template <class T>
+  static void describeSelectable(ClassBuilder<T>& c) {
+    c.field("interactable", &Selectable::interactable);
+  }
+  std::string label() const;  // "Button /Menu/Play" for log lines
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace tf::ui

@@ -1,0 +1,32 @@
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tf::ui {
+
+float Slider::clampValue(float v) const {
+  float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+  if (std::isnan(v)) v = lo;
+  v = std::clamp(v, lo, hi);
+  if (wholeNumbers) v = std::clamp(std::round(v), std::ceil(lo), std::floor(hi));
+  return v;
+}
+
+void Slider::awake() { value_ = clampValue(value_); }
+
+void Slider::setValue(float v) {
+  float next = clampValue(v);
+  if (next == value_) return;
+  value_ = next;
+  onValueChanged.invoke(runtime(), label(), value_);
+}
+
+float Slider::normalizedValue() const {
+  if (maxValue == minValue) return 0;
+  return std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
+}
+
+void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f)); }
+
+}  // namespace tf::ui

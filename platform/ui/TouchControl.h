@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/input/Input.h"
+
+namespace tf::ui {
+
+// An on-screen riding control (throttle, brake, lean, pause). While any finger, or
+// the mouse, is down inside its rectangle it holds its key in the Input service, so
+// game code sees the same key states as from a keyboard. Each finger is hit-tested
+// on its own, so throttle and lean can be held at once.
+class TouchControl : public Component {
+ public:
+  Key key = Key::Up;
+
+  bool held() const { return held_; }
+  void setHeld(bool held) { held_ = held; }
+
+  static void describe(ClassBuilder<TouchControl>& c) { c.field("key", &TouchControl::key); }
+
+ protected:
+  void onDisable() override { held_ = false; }
+
+ private:
+  bool held_ = false;
+};
+
+}  // namespace tf::ui
