@@ -1,0 +1,136 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "tests/render/RenderFixture.h"
+
+namespace tf::test {
+namespace {
+
+std::optional<std::string> findProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    auto candidate = std::filesystem::path(dir) / name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return std::nullopt;
+}
+
+// A virtual X server of our own for the length of one test; it picks a free
+// display number and tells us through a pipe.
+class XvfbServer {
+ public:
+  ~XvfbServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::optional<std::string> start(const std::string& program) {
+    int fds[2];
+    if (::pipe(fds) != 0) return std::nullopt;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c;
+    while (::poll(&p, 1, 15000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) return std::nullopt;
+    return ":" + number;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Sets an environment variable for the length of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The server outlives the renderer: fixture members are destroyed after TearDown
+// has closed the window, and Xlib ends the process when its server vanishes.
+class WindowedMode : public RenderFixture {
+ protected:
+  XvfbServer server_;
+  std::optional<ScopedEnv> display_, driver_;
+};
+
+TEST_F(WindowedMode, OpensARealWindowUnderXvfbAndDrawsFrames) {
+  auto program = findProgram("Xvfb");
+  if (!program) GTEST_SKIP() << "Xvfb is not installed";
+  auto display = server_.start(*program);
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  display_.emplace("DISPLAY", *display);
+  driver_.emplace("SDL_VIDEODRIVER", "x11");
+
+  startRender(DisplayMode::Windowed, 320, 240);
+  ASSERT_EQ(renderer_->mode(), DisplayMode::Windowed);
+  auto* window = static_cast<SDL_Window*>(renderer_->windowHandle());
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(renderer_->glContext(), nullptr);
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE);
+
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  addSun();
+  addShape("Box", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
+  int overlayCalls = 0;
+  renderer_->addOverlay([&](int w, int h) {
+    ++overlayCalls;
+    EXPECT_EQ(w, renderer_->drawableSize().width);
+    EXPECT_EQ(h, renderer_->drawableSize().height);
+  });
+  Image frame = drawFrame(5);
+  EXPECT_EQ(renderer_->framesDrawn(), 5);
+  EXPECT_EQ(overlayCalls, 5);
+  ASSERT_EQ(frame.width, 320);
+  Color centre = frame.pixel(160, 120);
+  EXPECT_GT(centre.r, centre.g * 2);
+  EXPECT_GT(frame.pixel(160, 3).b, frame.pixel(160, 3).r);
+
+  // The window manager's resize reaches the renderer through SDL's event queue.
+  SDL_SetWindowSize(window, 400, 300);
+  for (int i = 0; i < 100 && renderer_->drawableSize().width != 400; ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(renderer_->drawableSize().width, 400);
+  EXPECT_EQ(drawFrame().height, 300);
+}
+
+}  // namespace
+}  // namespace tf::test
