@@ -96,7 +96,7 @@ void Animator::resetTrigger(const std::string& name) {
 
 bool Animator::play(const std::string& stateName, int layer) {
   if (!ready()) {
-    log("Animator on " + object().path() + " has no controller; cannot play \"" + stateName + "\"");
+    warnOnce("Animator on " + object().path() + " has no controller; cannot play \"" + stateName + "\"");
     return false;
   }
   int first = layer < 0 ? 0 : layer;
@@ -110,8 +110,8 @@ bool Animator::play(const std::string& stateName, int layer) {
     ls.next = -1;
     return true;
   }
-  log("Animator on " + object().path() + ": no state \"" + stateName + "\"" +
-      (layer >= 0 ? " in layer " + std::to_string(layer) : std::string()));
+  warnOnce("Animator on " + object().path() + ": no state \"" + stateName + "\"" +
+           (layer >= 0 ? " in layer " + std::to_string(layer) : std::string()));
   return false;
 }
 

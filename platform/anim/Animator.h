@@ -43,7 +43,7 @@ class Animator : public Component {
   void resetTrigger(const std::string& name);
 
   // Jumps to the state at its start, ending any cross-fade. layer -1 takes the first
-  // layer that has such a state. Returns false (and logs) when there is none.
+  // layer that has such a state. Returns false when there is none (logged once per name).
   bool play(const std::string& stateName, int layer = -1);
   bool isInState(const std::string& stateName, int layer = 0);
   // The state playing (the source while a cross-fade runs); empty without a controller.
