@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tf {
+
+class Runtime;
+
+// Registers the service components (AdsManager, AnalyticsInitializationProcess) under the
+// names the scenes use.
+void registerServices(Runtime& runtime);
+
+}  // namespace tf
