@@ -14,6 +14,7 @@
 #include "platform/content/Install.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 
 namespace tf {
@@ -83,7 +84,12 @@ int runApp(int argc, const char* const* argv) {
 
   ScriptHost host;
   host.store = store;
-  installPlatform(runtime, cl, host);
+  try {
+    installPlatform(runtime, cl, host);
+  } catch (const std::exception& e) {
+    std::cerr << "torqueflip: " << e.what() << '\n';
+    return kExitUsage;
+  }
   ScriptPlayer* player = nullptr;
   if (script) player = &runtime.addSystem(std::make_unique<ScriptPlayer>(std::move(*script), host));
 
@@ -109,6 +115,14 @@ int runApp(int argc, const char* const* argv) {
     if (player && player->failed()) break;
   }
 
+  if (!cl.screenshot.empty()) {
+    auto* renderer = runtime.service<Renderer>();
+    std::string why = "there is nothing to draw in headless mode";
+    if (!renderer || !renderer->saveScreenshot(cl.screenshot, &why)) {
+      std::cerr << "torqueflip: no screenshot: " << why << '\n';
+      return kExitUsage;
+    }
+  }
   if (player && player->failed()) {
     std::cerr << "torqueflip: expectation failed: " << player->failure() << '\n';
     return kExitScript;

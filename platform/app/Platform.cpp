@@ -2,11 +2,18 @@
 
 #include "platform/app/ScriptPlayer.h"
 #include "platform/app/Ticker.h"
+#include "platform/anim/Install.h"
 #include "platform/audio/Install.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/input/Install.h"
+#include "platform/physics/Install.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Install.h"
 #include "platform/tween/Install.h"
+#include "platform/ui/Install.h"
+#include "platform/ui/Press.h"
 
 namespace tf {
 
@@ -14,10 +21,27 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   // Order matters: systems take part in each frame step in the order installed
   // (input first; tweens before animators before particles in the advance step).
   installInput(runtime);
+  installPhysics(runtime);
   installTween(runtime);
+  installAnim(runtime);
   installAudio(runtime, cl.mode == RunMode::Headless ? AudioBackendKind::Null : AudioBackendKind::OpenAl);
+  DisplayOptions display;
+  display.mode = cl.mode == RunMode::Windowed    ? DisplayMode::Windowed
+                 : cl.mode == RunMode::Offscreen ? DisplayMode::Offscreen
+                                                 : DisplayMode::Headless;
+  display.width = cl.width;
+  display.height = cl.height;
+  if (cl.quality) display.quality = *cl.quality;
+  installRender(runtime, display);
+  installUi(runtime);
+
+  // Scene files name layers; the physics table knows them.
+  if (auto* layers = runtime.service<PhysicsLayers>())
+    if (auto* content = runtime.service<ContentConfig>())
+      content->layerIndex = [layers](const std::string& name) { return layers->indexOf(name); };
   runtime.types().add<Ticker>("Ticker");
 
+  host.press = [](Object& element, std::string& error) { return pressUiElement(element, error); };
   Input* input = runtime.service<Input>();
   host.setKey = [input](const std::string& key, bool down) { return input->setKey(key, down, KeySource::Script); };
   host.setTilt = [input](float x) {

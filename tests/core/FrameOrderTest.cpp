@@ -124,6 +124,11 @@ TEST_F(FrameOrderTest, DestructionHappensAtTheEndOfTheFrameAndHiddenObjectsSleep
   rt.frame(0.001f);
   EXPECT_EQ(trace, (std::vector<std::string>{"h.awake", "h.onEnable", "input", "h.start", "ui", "h.update", "advance",
                                              "h.lateUpdate", "draw", "end"}));
+  trace.clear();
+  hidden.setActive(false);  // hiding the object itself disables its components
+  hidden.setActive(false);
+  rt.frame(0.001f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"h.onDisable", "input", "ui", "advance", "draw", "end"}));
 }
 
 }  // namespace
