@@ -430,7 +430,9 @@ void GlRenderer::render(Scene& scene) {
   Look look;
   gatherLook(world, look);
   cameras_.assign(world.cameras.begin(), world.cameras.end());
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable like std::stable_sort, without its scratch buffer (a few cameras at most).
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
   glViewport(0, 0, targets_.sceneSize().width, targets_.sceneSize().height);

@@ -1,0 +1,58 @@
+// One offscreen 1280 x 720 frame of the demo riding scene at each quality level,
+// on whatever GL the machine has (Mesa's llvmpipe on the build machines), and the
+// heap allocations that frame makes.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/content/ContentFiles.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Install.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Renderer.h"
+#include "tests/render/DemoScene.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocation functions; they pair malloc with
+// free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+static void BM_OffscreenFrame(benchmark::State& state) {
+  tf::Runtime rt(1);
+  rt.log().setEcho(false);
+  rt.provide(std::make_unique<tf::ContentConfig>(tf::ContentConfig{TF_CONTENT_DIR, {}}));
+  tf::DisplayOptions options;
+  options.mode = tf::DisplayMode::Offscreen;
+  options.width = 1280;
+  options.height = 720;
+  options.quality = static_cast<int>(state.range(0));
+  tf::installRender(rt, options);
+  tf::Scene& scene = rt.newScene("Demo");
+  tf::test::buildDemoScene(rt, scene);
+  for (int i = 0; i < 30; ++i) rt.frame(1.f / 60.f);  // uploads, particles up to their steady count
+  glFinish();
+  long before = allocations.load();
+  for (auto _ : state) {
+    rt.frame(1.f / 60.f);
+    glFinish();  // llvmpipe draws when flushed; the frame is not done before this
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.SetLabel(tf::qualitySettings(options.quality).name);
+}
+BENCHMARK(BM_OffscreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
