@@ -1,17 +1,11 @@
 // The asset generator, run as the build runs it: a separate process writing
 // into a folder. Every file the game expects must be there, decode, and look
-// or sound like what it is; and two runs must write the same bytes.
+// or sound like what it is; and another run must write the same bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <sndfile.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +19,11 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// The decoder's implementation lives here, this file being its only user.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
 
 extern char** environ;
 
@@ -41,15 +40,15 @@ struct SoundCase {
 };
 
 const SoundCase kSounds[] = {
-    {"sounds/button.wav", 0.02, 0.25, false},     {"sounds/back.wav", 0.02, 0.25, false},
-    {"sounds/engine_loop.wav", 0.5, 4.0, true},   {"sounds/coin.wav", 0.1, 1.0, false},
-    {"sounds/checkpoint.wav", 0.3, 2.0, false},   {"sounds/success.wav", 1.0, 4.0, false},
-    {"sounds/fail.wav", 0.5, 4.0, false},         {"sounds/countdown.wav", 3.0, 5.0, false},
-    {"sounds/hit.wav", 0.1, 1.5, false},          {"sounds/bones_crack.wav", 0.1, 1.5, false},
-    {"sounds/ooh_crowd.wav", 1.0, 5.0, false},    {"sounds/crowd_cheer.wav", 1.5, 6.0, false},
-    {"sounds/glass_break.wav", 0.5, 3.0, false},  {"sounds/flip.wav", 0.3, 2.0, false},
-    {"sounds/thunder_1.wav", 2.0, 10.0, false},   {"sounds/thunder_2.wav", 2.0, 10.0, false},
-    {"sounds/thunder_3.wav", 2.0, 10.0, false},   {"sounds/zap.wav", 0.2, 2.0, false},
+    {"sounds/button.wav", 0.02, 0.25, false},    {"sounds/back.wav", 0.02, 0.25, false},
+    {"sounds/engine_loop.wav", 0.5, 4.0, true},  {"sounds/coin.wav", 0.1, 1.0, false},
+    {"sounds/checkpoint.wav", 0.3, 2.0, false},  {"sounds/success.wav", 1.0, 4.0, false},
+    {"sounds/fail.wav", 0.5, 4.0, false},        {"sounds/countdown.wav", 3.0, 5.0, false},
+    {"sounds/hit.wav", 0.1, 1.5, false},         {"sounds/bones_crack.wav", 0.1, 1.5, false},
+    {"sounds/ooh_crowd.wav", 1.0, 5.0, false},   {"sounds/crowd_cheer.wav", 1.5, 6.0, false},
+    {"sounds/glass_break.wav", 0.5, 3.0, false}, {"sounds/flip.wav", 0.3, 2.0, false},
+    {"sounds/thunder_1.wav", 2.0, 10.0, false},  {"sounds/thunder_2.wav", 2.0, 10.0, false},
+    {"sounds/thunder_3.wav", 2.0, 10.0, false},  {"sounds/zap.wav", 0.2, 2.0, false},
 };
 
 const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg"};
@@ -235,27 +234,32 @@ bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 // ---------------------------------------------------------------- the fixture
 
-// Two complete runs into two fresh folders, shared by the tests that only read.
+std::set<std::string> expectedFiles() {
+  std::set<std::string> expected;
+  for (const SoundCase& c : kSounds) expected.insert(c.path);
+  for (const char* path : kMusic) expected.insert(path);
+  for (const TextureCase& c : kTextures) expected.insert(c.path);
+  for (const SpriteCase& c : kSprites) expected.insert(c.path);
+  return expected;
+}
+
+std::set<std::string> listing(const fs::path& root) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root).generic_string());
+  return files;
+}
+
+// The build has already run the generator into the content folder the game
+// loads from; most tests read that. The tests of the runs themselves make
+// their own fresh runs to compare with it.
 class AssetgenTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    first_ = makeTempFolder();
-    second_ = makeTempFolder();
-    firstExit_ = runGenerator({first_.string()});
-    secondExit_ = runGenerator({second_.string()});
-  }
-  static void TearDownTestSuite() {
-    std::error_code ignored;
-    fs::remove_all(first_, ignored);
-    fs::remove_all(second_, ignored);
-  }
+ protected:
   void SetUp() override {
-    ASSERT_FALSE(first_.empty());
-    ASSERT_EQ(firstExit_, 0);
-    ASSERT_EQ(secondExit_, 0);
+    ASSERT_TRUE(fs::exists(content_ / "sounds/button.wav")) << "the build did not generate into " << content_;
   }
 
-  static fs::path file(const char* relative) { return first_ / relative; }
+  static fs::path file(const char* relative) { return content_ / relative; }
   static Audio audio(const char* relative) {
     std::optional<Audio> decoded = decodeAudio(file(relative));
     EXPECT_TRUE(decoded) << relative << " does not decode";
@@ -267,12 +271,8 @@ protected:
     return decoded.value_or(Picture{});
   }
 
-  static fs::path first_, second_;
-  static int firstExit_, secondExit_;
+  inline static const fs::path content_ = TF_CONTENT_DIR;
 };
-
-fs::path AssetgenTest::first_, AssetgenTest::second_;
-int AssetgenTest::firstExit_ = -1, AssetgenTest::secondExit_ = -1;
 
 // ---------------------------------------------------------------- sounds
 
@@ -354,8 +354,10 @@ TEST_F(AssetgenTest, CountdownBeepsThreeTimesASecondApartThenGoesHigher) {
   std::vector<Burst> bursts;
   for (size_t i = 0; i < levels.size(); ++i) {
     const bool loud = levels[i] > loudest * 0.1;
-    if (loud && (bursts.empty() || bursts.back().end != i)) bursts.push_back({i, i + 1});
-    else if (loud) bursts.back().end = i + 1;
+    if (loud && (bursts.empty() || bursts.back().end != i))
+      bursts.push_back({i, i + 1});
+    else if (loud)
+      bursts.back().end = i + 1;
   }
   ASSERT_EQ(bursts.size(), 4u);
   for (size_t b = 1; b < 4; ++b)
@@ -529,35 +531,31 @@ TEST_F(AssetgenTest, VariantsAreTellApart) {
 
 // ---------------------------------------------------------------- the runs themselves
 
-TEST_F(AssetgenTest, TwoRunsWriteExactlyTheExpectedFilesWithIdenticalBytes) {
-  std::set<std::string> expected;
-  for (const SoundCase& c : kSounds) expected.insert(c.path);
-  for (const char* path : kMusic) expected.insert(path);
-  for (const TextureCase& c : kTextures) expected.insert(c.path);
-  for (const SpriteCase& c : kSprites) expected.insert(c.path);
-  auto listing = [](const fs::path& root) {
-    std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-      if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root).generic_string());
-    return files;
-  };
-  EXPECT_EQ(listing(first_), expected) << "missing, extra or half-written files";
-  EXPECT_EQ(listing(second_), expected);
+TEST_F(AssetgenTest, AnotherRunWritesExactlyTheExpectedFilesWithIdenticalBytes) {
+  const fs::path fresh = makeTempFolder();
+  ASSERT_FALSE(fresh.empty());
+  ASSERT_EQ(runGenerator({fresh.string()}, true), 0);
+  const std::set<std::string> expected = expectedFiles();
+  EXPECT_EQ(listing(fresh), expected) << "missing, extra or half-written files";
   for (const std::string& path : expected) {
     SCOPED_TRACE(path);
-    const std::vector<uint8_t> a = readBytes(first_ / path), b = readBytes(second_ / path);
-    EXPECT_FALSE(a.empty());
-    EXPECT_TRUE(a == b) << "differs between runs";
+    const std::vector<uint8_t> made = readBytes(fresh / path);
+    EXPECT_FALSE(made.empty());
+    EXPECT_TRUE(made == readBytes(content_ / path)) << "differs from the build's run";
   }
+  fs::remove_all(fresh);
 }
 
 TEST_F(AssetgenTest, RerunRepairsADamagedFile) {
   const fs::path folder = makeTempFolder();
   ASSERT_FALSE(folder.empty());
-  ASSERT_EQ(runGenerator({folder.string()}), 0);
+  for (const std::string& path : expectedFiles()) {
+    fs::create_directories((folder / path).parent_path());
+    fs::copy_file(content_ / path, folder / path);
+  }
   { std::ofstream(folder / "sounds/coin.wav", std::ios::binary | std::ios::trunc) << "not a sound"; }
-  ASSERT_EQ(runGenerator({folder.string()}), 0);
-  EXPECT_TRUE(readBytes(folder / "sounds/coin.wav") == readBytes(second_ / "sounds/coin.wav"));
+  ASSERT_EQ(runGenerator({folder.string()}, true), 0);
+  EXPECT_TRUE(readBytes(folder / "sounds/coin.wav") == readBytes(content_ / "sounds/coin.wav"));
   fs::remove_all(folder);
 }
 
@@ -566,6 +564,7 @@ TEST(AssetgenCommandLine, RefusesBadUsageWithExitCodeTwo) {
   for (const auto& args : kBadUsages) {
     SCOPED_TRACE(args.empty() ? "(no arguments)" : args.front());
     EXPECT_EQ(runGenerator(args, true), 2);
+    EXPECT_FALSE(fs::exists("one")) << "a refused command line must not write";
   }
 }
 

@@ -1,11 +1,11 @@
 #include "tools/assetgen/Arranger.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "tools/assetgen/Effects.h"
 #include "tools/assetgen/Score.h"
 #include "tools/assetgen/Synth.h"
-
-#include <cmath>
-#include <stdexcept>
 
 namespace tf::assetgen {
 namespace {
@@ -13,12 +13,11 @@ namespace {
 constexpr int kStepsPerBar = 16;
 
 // Mix levels, chosen by ear against a kick at 0.9.
-constexpr float kKickGain = 0.9f, kSnareGain = 0.5f, kHatGain = 0.16f, kOpenHatGain = 0.14f,
-                kCrashGain = 0.22f, kBassGain = 0.42f, kPadGain = 0.09f, kArpGain = 0.16f,
-                kLeadGain = 0.26f;
+constexpr float kKickGain = 0.9f, kSnareGain = 0.5f, kHatGain = 0.16f, kOpenHatGain = 0.14f, kCrashGain = 0.22f,
+                kBassGain = 0.42f, kPadGain = 0.09f, kArpGain = 0.16f, kLeadGain = 0.26f;
 
 class Renderer {
-public:
+ public:
   Renderer(const Song& song, size_t totalSteps)
       : song_(song),
         stepSeconds_(60.0 / song.bpm / 4.0),
@@ -45,11 +44,12 @@ public:
     addReverb(out, roomSend_, 1.0f, 0.75f, true);
     addEcho(out, echoSend_, 3.0 * stepSeconds_, 0.35f, 0.3f, true);
     for (float& s : out.samples) s = saturate(s, 1.1f);
+    removeOffset(out);
     normalize(out, 0.89f);  // -1 dB: room for the lossy encoder's overshoot
     return out;
   }
 
-private:
+ private:
   // A pattern that is not one bar long is a typing mistake in a theme; say
   // which one rather than play something else.
   static void check(const Section& section) {
@@ -67,6 +67,17 @@ private:
     for (const Note& note : parseMelody(section.melody))
       if (note.step + note.steps > length)
         throw std::invalid_argument("melody runs past its section: \"" + section.melody + "\"");
+  }
+
+  // Saturating lopsided waves leaves a small offset; taking out each
+  // channel's mean over the whole loop removes it without touching the seam.
+  static void removeOffset(Sound& sound) {
+    for (int c = 0; c < sound.channels; ++c) {
+      double mean = 0.0;
+      for (size_t i = 0; i < sound.frames(); ++i) mean += sound.samples[i * sound.channels + c];
+      mean /= double(sound.frames());
+      for (size_t i = 0; i < sound.frames(); ++i) sound.samples[i * sound.channels + c] -= float(mean);
+    }
   }
 
   size_t frameOf(double step) const { return framesFor(step * stepSeconds_); }
@@ -88,8 +99,7 @@ private:
       if (float g = hitGain(bar.kick.at(s)); g > 0.0f) place(kick_, step, kKickGain * g, 0.0f);
       if (float g = hitGain(bar.snare.at(s)); g > 0.0f)
         place(bar.clapOnSnare ? clap(rng_) : snare(rng_), step, kSnareGain * g * humanize(), 0.05f, 0.25f);
-      if (float g = hitGain(bar.hat.at(s)); g > 0.0f)
-        place(hiHat(rng_, false), step, kHatGain * g * humanize(), 0.3f);
+      if (float g = hitGain(bar.hat.at(s)); g > 0.0f) place(hiHat(rng_, false), step, kHatGain * g * humanize(), 0.3f);
       if (float g = hitGain(bar.openHat.at(s)); g > 0.0f)
         place(hiHat(rng_, true), step, kOpenHatGain * g * humanize(), -0.25f);
     }
@@ -125,8 +135,8 @@ private:
       const int midi = notes[index % notes.size()] + 12 * int(index / notes.size());
       const double hz = midiToHz(midi);
       const double seconds = 6.0 * stepSeconds_;
-      std::vector<float> voice = song_.arpeggioBellRatio > 0.0 ? bell(hz, seconds, song_.arpeggioBellRatio)
-                                                              : pluck(hz, seconds, rng_);
+      std::vector<float> voice =
+          song_.arpeggioBellRatio > 0.0 ? bell(hz, seconds, song_.arpeggioBellRatio) : pluck(hz, seconds, rng_);
       place(voice, double(barStep + s), kArpGain * humanize(), s % 2 == 0 ? -0.35f : 0.35f, 0.35f);
     }
   }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tools/assetgen/Instruments.h"
-#include "tools/assetgen/Sound.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tools/assetgen/Instruments.h"
+#include "tools/assetgen/Sound.h"
 
 namespace tf::assetgen {
 

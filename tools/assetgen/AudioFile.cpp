@@ -1,7 +1,5 @@
 #include "tools/assetgen/AudioFile.h"
 
-#include "tools/assetgen/OggPages.h"
-
 #include <sndfile.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+
+#include "tools/assetgen/OggPages.h"
 
 namespace tf::assetgen {
 namespace {
@@ -87,16 +87,13 @@ std::vector<uint8_t> encode(const Sound& sound, int format, double quality) {
     if (done != block) break;
   }
   const std::string error = sf_strerror(handle);
-  if (sf_close(handle) != 0 || written != frames)
-    throw std::runtime_error("audio encoder failed: " + error);
+  if (sf_close(handle) != 0 || written != frames) throw std::runtime_error("audio encoder failed: " + error);
   return std::move(file.bytes);
 }
 
 }  // namespace
 
-std::vector<uint8_t> encodeWav16(const Sound& sound) {
-  return encode(sound, SF_FORMAT_WAV | SF_FORMAT_PCM_16, -1.0);
-}
+std::vector<uint8_t> encodeWav16(const Sound& sound) { return encode(sound, SF_FORMAT_WAV | SF_FORMAT_PCM_16, -1.0); }
 
 std::vector<uint8_t> encodeOggVorbis(const Sound& sound, double quality) {
   std::vector<uint8_t> bytes = encode(sound, SF_FORMAT_OGG | SF_FORMAT_VORBIS, std::clamp(quality, 0.0, 1.0));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/assetgen/Sound.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "tools/assetgen/Sound.h"
 
 namespace tf::assetgen {
 

@@ -1,10 +1,9 @@
-#include "tools/assetgen/Sprites.h"
-
-#include "tools/assetgen/Style.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 
 namespace tf::assetgen {
 namespace {
@@ -76,11 +75,13 @@ void drawFace(Canvas& canvas, const Rider& rider) {
   const Rgba ink = hex(palette::ink);
   const Rgba skin = hex(rider.skin);
   canvas.fill(faceOpening, skin);
-  canvas.fill([](Vec2 p) { return intersect(faceOpening(p), circle(p, kHead + Vec2(0.0f, 58.0f), 30.0f)); }, shade(skin, 0.93f));
+  canvas.fill([](Vec2 p) { return intersect(faceOpening(p), circle(p, kHead + Vec2(0.0f, 58.0f), 30.0f)); },
+              shade(skin, 0.93f));
   const Vec2 leftEye = kHead + Vec2(-20.0f, 4.0f), rightEye = kHead + Vec2(20.0f, 4.0f);
   if (rider.visor == Visor::Goggles) {
     // A goggle strap and two big lenses over the eyes.
-    canvas.fill([](Vec2 p) { return intersect(box(p, kHead + Vec2(0.0f, 2.0f), Vec2(80.0f, 7.0f)), helmetShell(p)); }, hex(0x222A3A));
+    canvas.fill([](Vec2 p) { return intersect(box(p, kHead + Vec2(0.0f, 2.0f), Vec2(80.0f, 7.0f)), helmetShell(p)); },
+                hex(0x222A3A));
     for (Vec2 eye : {leftEye, rightEye}) {
       canvas.fill([=](Vec2 p) { return box(p, eye, Vec2(19.0f, 15.0f), 10.0f); }, hex(0xCFD6DE));
       canvas.fill([=](Vec2 p) { return box(p, eye, Vec2(14.0f, 10.0f), 7.0f); }, hex(0x5BC8F5));
@@ -91,7 +92,11 @@ void drawFace(Canvas& canvas, const Rider& rider) {
       const Vec2 eye = side == 0 ? leftEye : rightEye;
       const bool closed = rider.wink && side == 1;
       if (closed) {
-        canvas.fill([=](Vec2 p) { return arc(p, eye + Vec2(0.0f, 4.0f), 9.0f, 3.5f, float(M_PI) * 1.15f, float(M_PI) * 1.85f); }, ink);
+        canvas.fill(
+            [=](Vec2 p) {
+              return arc(p, eye + Vec2(0.0f, 4.0f), 9.0f, 3.5f, float(M_PI) * 1.15f, float(M_PI) * 1.85f);
+            },
+            ink);
         continue;
       }
       canvas.fill([=](Vec2 p) { return ellipse(p, eye, Vec2(9.0f, 11.0f)); }, hex(palette::white));
@@ -99,14 +104,19 @@ void drawFace(Canvas& canvas, const Rider& rider) {
       canvas.fill([=](Vec2 p) { return circle(p, eye + Vec2(-0.5f, -1.5f), 1.8f); }, hex(palette::white));
       // Brows, raised high when surprised.
       const float lift = rider.mouth == Mouth::Surprised ? 6.0f : 0.0f;
-      canvas.fill([=](Vec2 p) { return capsule(p, eye + Vec2(-8.0f, -16.0f - lift), eye + Vec2(8.0f, -18.0f - lift), 2.5f); },
-                  shade(skin, 0.45f));
+      canvas.fill(
+          [=](Vec2 p) { return capsule(p, eye + Vec2(-8.0f, -16.0f - lift), eye + Vec2(8.0f, -18.0f - lift), 2.5f); },
+          shade(skin, 0.45f));
     }
   }
   const Vec2 mouth = kHead + Vec2(0.0f, 30.0f);
   switch (rider.mouth) {
     case Mouth::Smile:
-      canvas.fill([=](Vec2 p) { return arc(p, mouth + Vec2(0.0f, -8.0f), 14.0f, 4.0f, float(M_PI) * 0.15f, float(M_PI) * 0.85f); }, ink);
+      canvas.fill(
+          [=](Vec2 p) {
+            return arc(p, mouth + Vec2(0.0f, -8.0f), 14.0f, 4.0f, float(M_PI) * 0.15f, float(M_PI) * 0.85f);
+          },
+          ink);
       break;
     case Mouth::Grin: {
       // A wide open D of a grin with a row of teeth along its top.
@@ -120,12 +130,14 @@ void drawFace(Canvas& canvas, const Rider& rider) {
       canvas.fill([=](Vec2 p) { return ellipse(p, mouth + Vec2(0.0f, 2.0f), Vec2(7.0f, 9.0f)); }, ink);
       break;
     case Mouth::Smirk:
-      canvas.fill([=](Vec2 p) { return capsule(p, mouth + Vec2(-12.0f, 0.0f), mouth + Vec2(12.0f, -5.0f), 2.5f); }, ink);
+      canvas.fill([=](Vec2 p) { return capsule(p, mouth + Vec2(-12.0f, 0.0f), mouth + Vec2(12.0f, -5.0f), 2.5f); },
+                  ink);
       break;
   }
   if (rider.visor == Visor::Tinted) {
     // A dark visor pushed half up: it covers the brow and throws a shine.
-    canvas.fill([](Vec2 p) { return intersect(grow(faceOpening(p), 3.0f), p.y - (kHead.y - 4.0f)); }, hex(0x2A1E44, 0.92f));
+    canvas.fill([](Vec2 p) { return intersect(grow(faceOpening(p), 3.0f), p.y - (kHead.y - 4.0f)); },
+                hex(0x2A1E44, 0.92f));
     canvas.fill([](Vec2 p) { return capsule(p, kHead + Vec2(-30.0f, -12.0f), kHead + Vec2(-10.0f, -12.0f), 3.0f); },
                 hex(palette::white, 0.5f));
   }
@@ -140,17 +152,26 @@ Image avatar(int index) {
   Canvas canvas(image);
   const Rgba ink = hex(palette::ink);
   canvas.fill(disc, ink);
-  canvas.fill([](Vec2 p) { return grow(disc(p), -5.0f); },
-              gradient({0.0f, 20.0f}, shade(hex(rider.background), 1.2f), {0.0f, 236.0f}, shade(hex(rider.background), 0.8f)));
+  canvas.fill(
+      [](Vec2 p) { return grow(disc(p), -5.0f); },
+      gradient({0.0f, 20.0f}, shade(hex(rider.background), 1.2f), {0.0f, 236.0f}, shade(hex(rider.background), 0.8f)));
   // Shoulders in a riding jacket of the trim colour, cut off by the disc.
-  canvas.fill([](Vec2 p) { return intersect(box(p, kCentre + Vec2(0.0f, 122.0f), Vec2(96.0f, 40.0f), 36.0f), grow(disc(p), -5.0f)); },
-              shade(hex(rider.trim), 0.85f));
-  drawGlossy(canvas, helmetShell, hex(rider.helmet), Look{6.0f, 5.0f, 5.0f, 0.3f, 0.35f});
+  canvas.fill(
+      [](Vec2 p) {
+        return intersect(box(p, kCentre + Vec2(0.0f, 122.0f), Vec2(96.0f, 40.0f), 36.0f), grow(disc(p), -5.0f));
+      },
+      shade(hex(rider.trim), 0.85f));
+  drawGlossy(canvas, helmetShell, hex(rider.helmet),
+             Look{.shadowOffset = 5.0f, .shadowSoftness = 5.0f, .shadowAlpha = 0.3f, .gloss = 0.35f});
   drawDecal(canvas, rider.decal, hex(rider.trim));
   if (rider.visor == Visor::Goggles) {
     // A motocross peak jutting over the brow.
-    canvas.fill([](Vec2 p) { return polygon(p, {kHead + Vec2(-66.0f, -34.0f), kHead + Vec2(66.0f, -34.0f), kHead + Vec2(80.0f, -18.0f), kHead + Vec2(-80.0f, -18.0f)}); },
-                shade(hex(rider.helmet), 0.75f));
+    canvas.fill(
+        [](Vec2 p) {
+          return polygon(p, {kHead + Vec2(-66.0f, -34.0f), kHead + Vec2(66.0f, -34.0f), kHead + Vec2(80.0f, -18.0f),
+                             kHead + Vec2(-80.0f, -18.0f)});
+        },
+        shade(hex(rider.helmet), 0.75f));
   }
   canvas.fill([](Vec2 p) { return grow(faceOpening(p), 5.0f); }, ink);
   drawFace(canvas, rider);

@@ -1,11 +1,10 @@
-#include "tools/assetgen/Sprites.h"
-
-#include "tools/assetgen/Style.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 
 namespace tf::assetgen {
 namespace {
@@ -35,7 +34,8 @@ constexpr float kPi = float(M_PI);
 }  // namespace
 
 Image bikeIcon(int index) {
-  if (index < 0 || index >= int(std::size(kBikes))) throw std::invalid_argument("no bike icon " + std::to_string(index));
+  if (index < 0 || index >= int(std::size(kBikes)))
+    throw std::invalid_argument("no bike icon " + std::to_string(index));
   const Bike& bike = kBikes[index];
   Image image(256, 128);
   Canvas canvas(image);
@@ -46,15 +46,16 @@ Image bikeIcon(int index) {
   const Vec2 engine = kRear + Vec2(62.0f, -14.0f);
   auto wheels = [=](Vec2 p) { return unite(circle(p, kRear, kWheel), circle(p, kFront, kWheel)); };
   auto frame = [=](Vec2 p) {
-    return unite({capsule(p, kRear, engine, 5.0f), capsule(p, engine, forkTop, 5.0f), capsule(p, seatBack, seatFront, 4.0f),
-                  capsule(p, kRear, seatBack, 4.0f)});
+    return unite({capsule(p, kRear, engine, 5.0f), capsule(p, engine, forkTop, 5.0f),
+                  capsule(p, seatBack, seatFront, 4.0f), capsule(p, kRear, seatBack, 4.0f)});
   };
   auto fork = [=](Vec2 p) { return capsule(p, kFront, forkTop, 4.5f); };
   auto tank = [=](Vec2 p) {
     if (bike.fairing)
-      return grow(polygon(p, {seatFront + Vec2(-6.0f, 0.0f), forkTop + Vec2(-10.0f, -6.0f), forkTop + Vec2(18.0f, 10.0f),
-                              kFront + Vec2(-20.0f, -20.0f), engine + Vec2(-4.0f, 10.0f)}),
-                  3.0f);
+      return grow(
+          polygon(p, {seatFront + Vec2(-6.0f, 0.0f), forkTop + Vec2(-10.0f, -6.0f), forkTop + Vec2(18.0f, 10.0f),
+                      kFront + Vec2(-20.0f, -20.0f), engine + Vec2(-4.0f, 10.0f)}),
+          3.0f);
     return ellipse(p, (seatFront + forkTop) * 0.5f + Vec2(-6.0f, 2.0f), Vec2(30.0f, 12.0f));
   };
   auto engineBlock = [=](Vec2 p) { return box(p, engine, Vec2(16.0f, 13.0f), 4.0f); };
@@ -63,7 +64,8 @@ Image bikeIcon(int index) {
   // its wheel to clear the mud.
   auto fender = [=](Vec2 p) {
     const float front = bike.highFender ? kWheel + 10.0f : kWheel + 4.0f;
-    return unite(arc(p, kFront, front, 6.0f, kPi * 1.15f, kPi * 1.75f), arc(p, kRear, kWheel + 4.0f, 6.0f, kPi * 1.2f, kPi * 1.5f));
+    return unite(arc(p, kFront, front, 6.0f, kPi * 1.15f, kPi * 1.75f),
+                 arc(p, kRear, kWheel + 4.0f, 6.0f, kPi * 1.2f, kPi * 1.5f));
   };
   auto handlebar = [=](Vec2 p) { return capsule(p, forkTop, forkTop + Vec2(-14.0f, -8.0f), 3.5f); };
   auto exhaust = [=](Vec2 p) { return capsule(p, engine + Vec2(0.0f, 10.0f), kRear + Vec2(2.0f, -18.0f), 4.0f); };
@@ -72,7 +74,8 @@ Image bikeIcon(int index) {
   };
 
   // A shadow on the ground, then one sticker outline around the whole bike.
-  canvas.soft([](Vec2 p) { return ellipse(p, Vec2(128.0f, 119.0f), Vec2(104.0f, 4.0f)); }, hex(palette::ink, 0.35f), 3.0f);
+  canvas.soft([](Vec2 p) { return ellipse(p, Vec2(128.0f, 119.0f), Vec2(104.0f, 4.0f)); }, hex(palette::ink, 0.35f),
+              3.0f);
   canvas.fill([&](Vec2 p) { return grow(whole(p), 4.0f); }, ink);
   for (Vec2 hub : {kRear, kFront}) {
     canvas.fill([=](Vec2 p) { return circle(p, hub, kWheel); }, rubber);
@@ -98,7 +101,8 @@ Image bikeIcon(int index) {
   canvas.fill(engineBlock, hex(0x5A616E));
   canvas.fill([=](Vec2 p) { return box(p, engine + Vec2(0.0f, -3.0f), Vec2(12.0f, 2.0f), 1.0f); }, hex(0x8A93A3));
   canvas.fill(tank, gradient({0.0f, forkTop.y}, shade(paint, 1.25f), {0.0f, engine.y + 10.0f}, shade(paint, 0.8f)));
-  canvas.fill([&](Vec2 p) { return intersect(grow(tank(p), -3.0f), p.y - (forkTop.y + 14.0f)); }, hex(palette::white, 0.35f));
+  canvas.fill([&](Vec2 p) { return intersect(grow(tank(p), -3.0f), p.y - (forkTop.y + 14.0f)); },
+              hex(palette::white, 0.35f));
   canvas.fill(seat, hex(0x1C1F26));
   canvas.fill(fender, paint);
   canvas.fill(handlebar, hex(0x1C1F26));

@@ -1,9 +1,8 @@
-#include "tools/assetgen/Textures.h"
-
-#include "tools/assetgen/Noise.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "tools/assetgen/Noise.h"
+#include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
 
@@ -31,7 +30,9 @@ Image bikePaint() {
   // racing stripes with pinstripes beside them, and a faint metallic flake.
   return generate(256, 256, [](float u, float v) {
     float level = 0.9f;
-    auto band = [v](float from, float to) { return smoothstep(from - 0.004f, from + 0.004f, v) * (1.0f - smoothstep(to - 0.004f, to + 0.004f, v)); };
+    auto band = [v](float from, float to) {
+      return smoothstep(from - 0.004f, from + 0.004f, v) * (1.0f - smoothstep(to - 0.004f, to + 0.004f, v));
+    };
     level -= 0.55f * (band(0.36f, 0.46f) + band(0.54f, 0.64f));
     level -= 0.35f * (band(0.31f, 0.325f) + band(0.675f, 0.69f));
     level += 0.03f * fbm(u, v, {4, 4}, 3, 0.5f, 91);

@@ -1,11 +1,10 @@
-#include "tools/assetgen/Textures.h"
-
-#include "tools/assetgen/Noise.h"
-#include "tools/assetgen/Rng.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "tools/assetgen/Noise.h"
+#include "tools/assetgen/Rng.h"
+#include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
 namespace {
@@ -23,7 +22,7 @@ struct BoltStyle {
   float glowLevel;
   float coreBrightness;  // grey levels; a dark core in a bright sheath for the dark style
   float glowBrightness;
-  float gaps;            // 0 for a whole bolt; towards 1 the bolt breaks up
+  float gaps;  // 0 for a whole bolt; towards 1 the bolt breaks up
   uint64_t seed;
 };
 
@@ -56,9 +55,9 @@ Image bolt(const BoltStyle& style) {
   for (int x = 0; x < kLength; ++x) {
     // Where the bolt breaks up, its strength dips along its length.
     const float u = (float(x) + 0.5f) / kLength;
-    const float strength =
-        style.gaps > 0.0f ? smoothstep(style.gaps - 0.5f, style.gaps, 0.5f + 0.5f * fbm(u, 0.5f, {8, 1}, 3, 0.5f, int(style.seed)))
-                          : 1.0f;
+    const float strength = style.gaps > 0.0f ? smoothstep(style.gaps - 0.5f, style.gaps,
+                                                          0.5f + 0.5f * fbm(u, 0.5f, {8, 1}, 3, 0.5f, int(style.seed)))
+                                             : 1.0f;
     for (int y = 0; y < kWidth; ++y) {
       // Nearest distance to the path, searched over nearby columns; the path
       // is steep in places, so the vertical gap alone would thin the bolt.
@@ -72,7 +71,8 @@ Image bolt(const BoltStyle& style) {
       const float edge = std::min(float(y) + 0.5f, float(kWidth) - float(y) - 0.5f);
       const float clear = smoothstep(kEdgeMargin, kEdgeMargin * 2.5f, edge);
       const float alpha = std::clamp(core + glow, 0.0f, 1.0f) * strength * clear;
-      const float level = std::clamp(style.glowBrightness + (style.coreBrightness - style.glowBrightness) * core, 0.0f, 1.0f);
+      const float level =
+          std::clamp(style.glowBrightness + (style.coreBrightness - style.glowBrightness) * core, 0.0f, 1.0f);
       image.at(x, y) = {level, level, level, alpha};
     }
   }

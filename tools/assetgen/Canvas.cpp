@@ -1,9 +1,8 @@
 #include "tools/assetgen/Canvas.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <vector>
 
@@ -63,8 +62,9 @@ void Canvas::soft(const Shape& shape, const Rgba& colour, float softness) {
 
 void Canvas::stroke(const Shape& shape, float width, const Rgba& colour) {
   const float half = width * 0.5f;
-  paint(whole(), shape, half + 0.5f, true, [half](float d) { return edgeCoverage(std::fabs(d) - half); },
-        [&](Vec2) { return colour; });
+  paint(
+      whole(), shape, half + 0.5f, true, [half](float d) { return edgeCoverage(std::fabs(d) - half); },
+      [&](Vec2) { return colour; });
 }
 
 Shape sampled(const Shape& shape, int width, int height) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/assetgen/Image.h"
 #include "tools/assetgen/Shapes.h"
-
-#include <functional>
 
 namespace tf::assetgen {
 
@@ -21,7 +21,7 @@ struct Bounds {
 // Each call may name the pixels it can touch, which keeps many small shapes
 // cheap; on a wrapping canvas those may run off one edge and onto the other.
 class Canvas {
-public:
+ public:
   explicit Canvas(Image& image, bool wrap = false) : image_(image), wrap_(wrap) {}
 
   void fill(const Shape& shape, const Rgba& colour, Bounds bounds);
@@ -38,7 +38,7 @@ public:
   int width() const { return image_.width(); }
   int height() const { return image_.height(); }
 
-private:
+ private:
   // Covers the pixels where `toCoverage(distance)` is above zero; that is
   // nowhere further than `reach` outside the edge, nor, for a band, further
   // than `reach` inside it.

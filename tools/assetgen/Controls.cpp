@@ -1,6 +1,5 @@
-#include "tools/assetgen/Sprites.h"
-
 #include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/Sprites.h"
 #include "tools/assetgen/Style.h"
 
 namespace tf::assetgen {

@@ -1,9 +1,8 @@
-#include "tools/assetgen/Sounds.h"
-
-#include "tools/assetgen/Synth.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "tools/assetgen/Sounds.h"
+#include "tools/assetgen/Synth.h"
 
 namespace tf::assetgen {
 namespace {
@@ -77,8 +76,7 @@ Sound crowdOoh() {
     const double rise = rng.range(2.0f, 5.0f), fall = rng.range(4.0f, 8.0f);
     addVoice(sound,
              speak(
-                 voice, length, rng,
-                 [&](double x) { return x < 0.2 ? rise * x / 0.2 : rise - fall * (x - 0.2) / 0.8; },
+                 voice, length, rng, [&](double x) { return x < 0.2 ? rise * x / 0.2 : rise - fall * (x - 0.2) / 0.8; },
                  [](double x) { return float(std::min(1.0, x / 0.12) * std::pow(1.0 - x, 1.3)); }),
              framesFor(start), rng.range(0.6f, 1.0f));
   }
@@ -115,16 +113,19 @@ Sound crowdCheer() {
     const double centre = rng.range(900.0f, 2500.0f);
     for (double t = rng.range(0.05f, 0.3f); t < kSeconds - 0.1; t += (1.0 / rate) * rng.range(0.85f, 1.15f)) {
       Svf hands(centre, 1.4);
-      addVoice(sound, renderVoice(0.03, [&](double u) { return hands.process(whiteNoise(rng)).band * decay(u, 0.006); }),
+      addVoice(sound,
+               renderVoice(0.03, [&](double u) { return hands.process(whiteNoise(rng)).band * decay(u, 0.006); }),
                framesFor(t), strength * float(1.0 - 0.5 * t / kSeconds));
     }
   }
   // And one whistle over it all: a gliding sine up and back down.
   Phase whistle;
-  addVoice(sound, renderVoice(0.9, [&](double t) {
-             const double hz = 2200.0 + 900.0 * std::sin(M_PI * std::min(1.0, t / 0.9));
-             return sine(whistle.advance(hz)) * float(std::sin(M_PI * t / 0.9));
-           }),
+  addVoice(sound,
+           renderVoice(0.9,
+                       [&](double t) {
+                         const double hz = 2200.0 + 900.0 * std::sin(M_PI * std::min(1.0, t / 0.9));
+                         return sine(whistle.advance(hz)) * float(std::sin(M_PI * t / 0.9));
+                       }),
            framesFor(0.4), 0.12f);
   normalize(sound, 0.85f);
   fadeIn(sound, 0.03);

@@ -34,7 +34,8 @@ Reverb::Reverb(float roomSize, float damping, int channel)
 }
 
 float Reverb::process(float in) {
-  // Quiet input: eight combs add up, and this keeps the sum near unity.
+  // Eight combs add up; scaling the input down keeps the sum about as loud
+  // as the input itself.
   const float scaled = in * 0.015f;
   float out = 0.0f;
   for (Comb& comb : combs_) {
@@ -66,8 +67,7 @@ void addReverb(Sound& target, const Sound& source, float wet, float roomSize, bo
   }
 }
 
-void addEcho(Sound& target, const Sound& source, double delaySeconds, float feedback, float wet,
-             bool loop) {
+void addEcho(Sound& target, const Sound& source, double delaySeconds, float feedback, float wet, bool loop) {
   const size_t frames = source.frames();
   for (int channel = 0; channel < target.channels; ++channel) {
     // The right channel's echo falls a third of a delay later: a ping-pong feel.

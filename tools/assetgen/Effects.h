@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/assetgen/Sound.h"
-
 #include <vector>
+
+#include "tools/assetgen/Sound.h"
 
 namespace tf::assetgen {
 
@@ -17,12 +17,12 @@ void processLoop(std::vector<float>& samples, Process&& process) {
 // A small room: parallel damped combs into series all-passes per channel, the
 // right channel's delays a little longer so the tail spreads in stereo.
 class Reverb {
-public:
+ public:
   // `roomSize` in [0, 1) sets the tail length; `damping` in [0, 1] darkens it.
   Reverb(float roomSize, float damping, int channel);
   float process(float in);
 
-private:
+ private:
   struct Comb {
     std::vector<float> buffer;
     size_t at = 0;
@@ -44,7 +44,6 @@ void addReverb(Sound& target, const Sound& source, float wet, float roomSize, bo
 
 // Echoes of `source` into `target`, `delaySeconds` apart, each `feedback`
 // times the last; the right channel's echo is offset for width.
-void addEcho(Sound& target, const Sound& source, double delaySeconds, float feedback, float wet,
-             bool loop);
+void addEcho(Sound& target, const Sound& source, double delaySeconds, float feedback, float wet, bool loop);
 
 }  // namespace tf::assetgen

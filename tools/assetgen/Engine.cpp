@@ -1,9 +1,8 @@
-#include "tools/assetgen/Sounds.h"
+#include <cmath>
 
 #include "tools/assetgen/Effects.h"
+#include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Synth.h"
-
-#include <cmath>
 
 namespace tf::assetgen {
 namespace {
@@ -22,8 +21,8 @@ struct Resonance {
   double hz, tau;
   float level;
 };
-constexpr Resonance kExhaust[] = {{95.0, 0.012, 1.0f}, {230.0, 0.008, 0.9f}, {480.0, 0.005, 0.7f},
-                                  {1150.0, 0.002, 0.45f}};
+constexpr Resonance kExhaust[] = {
+    {95.0, 0.012, 1.0f}, {230.0, 0.008, 0.9f}, {480.0, 0.005, 0.7f}, {1150.0, 0.002, 0.45f}};
 
 std::vector<float> firing(float strength) {
   // Three firing periods long: the ringing has died to well under 1 % by then.
@@ -57,6 +56,12 @@ Sound engineLoop() {
   for (float& s : sound.samples) s = saturate(s, 3.0f);
   OnePole tame(4000.0);
   processLoop(sound.samples, [&tame](float s) { return tame.lowpass(s); });
+  // The pulses are one-sided, so the drive leaves an offset; over a whole
+  // loop the mean is exactly that offset.
+  double mean = 0.0;
+  for (float s : sound.samples) mean += s;
+  mean /= double(sound.samples.size());
+  for (float& s : sound.samples) s -= float(mean);
   normalize(sound, 0.8f);
   return sound;
 }

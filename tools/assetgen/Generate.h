@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tools/assetgen/Catalog.h"
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/assetgen/Catalog.h"
 
 namespace tf::assetgen {
 

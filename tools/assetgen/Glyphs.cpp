@@ -1,8 +1,7 @@
 #include "tools/assetgen/Glyphs.h"
 
-#include <glm/geometric.hpp>
-
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace tf::assetgen {
 
@@ -26,11 +25,12 @@ float curvedArrow(Vec2 p, Vec2 centre, float size, bool clockwise) {
   const float endAngle = clockwise ? to : from;
   const Vec2 c = centre + Vec2(0.0f, size * 0.12f);
   const Vec2 end = c + Vec2(std::cos(endAngle), std::sin(endAngle)) * radius;
-  const Vec2 tangent = clockwise ? Vec2(-std::sin(endAngle), std::cos(endAngle))
-                                 : Vec2(std::sin(endAngle), -std::cos(endAngle));
+  const Vec2 tangent =
+      clockwise ? Vec2(-std::sin(endAngle), std::cos(endAngle)) : Vec2(std::sin(endAngle), -std::cos(endAngle));
   const Vec2 normal(std::cos(endAngle), std::sin(endAngle));
   const float headSize = size * 0.26f;
-  const float head = polygon(p, {end + tangent * headSize, end + normal * headSize * 0.85f, end - normal * headSize * 0.85f});
+  const float head =
+      polygon(p, {end + tangent * headSize, end + normal * headSize * 0.85f, end - normal * headSize * 0.85f});
   return unite(body, head);
 }
 

@@ -1,11 +1,10 @@
-#include "tools/assetgen/Sprites.h"
-
-#include "tools/assetgen/Glyphs.h"
-#include "tools/assetgen/Style.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 
 namespace tf::assetgen {
 namespace {
@@ -62,7 +61,8 @@ void drawMotion(Canvas& canvas, Motion motion) {
     case Motion::Stop:
       // A short arrow running into a bar: slow to a halt.
       shape = [](Vec2 p) {
-        return unite(arrow(p, Vec2(44.0f, 60.0f), Vec2(168.0f, 60.0f), 16.0f), box(p, Vec2(190.0f, 60.0f), Vec2(7.0f, 28.0f), 3.0f));
+        return unite(arrow(p, Vec2(44.0f, 60.0f), Vec2(168.0f, 60.0f), 16.0f),
+                     box(p, Vec2(190.0f, 60.0f), Vec2(7.0f, 28.0f), 3.0f));
       };
       break;
     case Motion::TurnBack:
@@ -72,13 +72,15 @@ void drawMotion(Canvas& canvas, Motion motion) {
       shape = [](Vec2 p) { return curvedArrow(p, Vec2(128.0f, 70.0f), 120.0f, true); };
       break;
   }
-  drawGlossy(canvas, shape, colour, Look{4.0f, 4.0f, 3.0f, 0.35f, 0.35f});
+  drawGlossy(canvas, shape, colour,
+             Look{.outline = 4.0f, .shadowOffset = 4.0f, .shadowSoftness = 3.0f, .gloss = 0.35f});
 }
 
 }  // namespace
 
 Image tutorial(int step) {
-  if (step < 1 || step > int(std::size(kHints))) throw std::invalid_argument("no tutorial step " + std::to_string(step));
+  if (step < 1 || step > int(std::size(kHints)))
+    throw std::invalid_argument("no tutorial step " + std::to_string(step));
   const Hint& hint = kHints[step - 1];
   Image image(256, 256);
   Canvas canvas(image);
@@ -90,7 +92,8 @@ Image tutorial(int step) {
   // Tap ripples round the control, then the hand pressing its lower right.
   const Vec2 centre = hint.controlAt;
   for (float r : {54.0f, 64.0f})
-    canvas.fill([=](Vec2 p) { return arc(p, centre, r, 3.0f, -float(M_PI) * 0.45f, float(M_PI) * 0.05f); }, hex(palette::white, 0.8f));
+    canvas.fill([=](Vec2 p) { return arc(p, centre, r, 3.0f, -float(M_PI) * 0.45f, float(M_PI) * 0.05f); },
+                hex(palette::white, 0.8f));
   const Vec2 tip = centre + Vec2(16.0f, 18.0f);
   const float turn = -0.35f;
   canvas.fill([=](Vec2 p) { return grow(pointingHand(p, tip, 84.0f, turn), 4.0f); }, hex(palette::ink));

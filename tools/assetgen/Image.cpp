@@ -57,8 +57,7 @@ std::vector<uint8_t> bleed(std::vector<uint8_t> rgba, int width, int height) {
 }  // namespace
 
 Rgba hex(uint32_t rgb, float alpha) {
-  return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
-          alpha};
+  return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, alpha};
 }
 
 Rgba mix(const Rgba& from, const Rgba& to, float t) {
@@ -67,8 +66,8 @@ Rgba mix(const Rgba& from, const Rgba& to, float t) {
 }
 
 Rgba shade(const Rgba& colour, float factor) {
-  return {std::min(colour.r * factor, 1.0f), std::min(colour.g * factor, 1.0f),
-          std::min(colour.b * factor, 1.0f), colour.a};
+  return {std::min(colour.r * factor, 1.0f), std::min(colour.g * factor, 1.0f), std::min(colour.b * factor, 1.0f),
+          colour.a};
 }
 
 Rgba withAlpha(const Rgba& colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }

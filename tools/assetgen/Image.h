@@ -22,7 +22,7 @@ Rgba withAlpha(const Rgba& colour, float alpha);
 Rgba over(const Rgba& bottom, const Rgba& top, float coverage = 1.0f);
 
 class Image {
-public:
+ public:
   Image(int width, int height, Rgba fill = {});
 
   int width() const { return width_; }
@@ -33,7 +33,7 @@ public:
   Rgba& wrapped(int x, int y);
   void blend(int x, int y, const Rgba& colour, float coverage) { at(x, y) = over(at(x, y), colour, coverage); }
 
-private:
+ private:
   int width_;
   int height_;
   std::vector<Rgba> pixels_;

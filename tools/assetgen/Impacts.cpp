@@ -1,8 +1,7 @@
-#include "tools/assetgen/Sounds.h"
-
-#include "tools/assetgen/Synth.h"
-
 #include <cmath>
+
+#include "tools/assetgen/Sounds.h"
+#include "tools/assetgen/Synth.h"
 
 namespace tf::assetgen {
 
@@ -15,9 +14,9 @@ Sound hit() {
     // A body hitting the ground: a falling low thump, a short dull burst of
     // noise, and a sharper slap at the very start.
     const double hz = 45.0 + 65.0 * std::exp(-t / 0.04);
-    const float low = sine(body.advance(hz)) * decay(t, 0.16);
+    const float low = sine(body.advance(hz)) * decay(t, 0.09);
     const float noise = whiteNoise(rng);
-    const float dull = thud.lowpass(noise) * decay(t, 0.05) * 2.0f;
+    const float dull = thud.lowpass(noise) * decay(t, 0.05) * 2.5f;
     const float slap = smack.process(noise).band * decay(t, 0.02) * 1.5f;
     return saturate(low + dull + slap, 1.8f);
   });
@@ -39,10 +38,12 @@ Sound bonesCrack() {
     const float strength = (snap == 0 ? 1.0f : rng.range(0.35f, 0.9f));
     Svf wood(rng.range(1400.0f, 3200.0f), 8.0);
     Svf crisp(3000.0, 0.7);
-    addVoice(sound, renderVoice(0.06, [&](double t) {
-               const float click = crisp.process(whiteNoise(rng)).high * decay(t, 0.0012);
-               return (click + wood.process(click).band * 0.8f) * strength;
-             }),
+    addVoice(sound,
+             renderVoice(0.06,
+                         [&](double t) {
+                           const float click = crisp.process(whiteNoise(rng)).high * decay(t, 0.0012);
+                           return (click + wood.process(click).band * 0.8f) * strength;
+                         }),
              framesFor(at), 1.0f);
     at += rng.range(0.012f, 0.04f);
   }
@@ -57,10 +58,12 @@ Sound glassBreak() {
   // The impact: a hard broadband crack with a little weight under it.
   Svf crackFilter(2000.0, 0.7);
   Phase knock;
-  addVoice(sound, renderVoice(0.15, [&](double t) {
-             const float crack = crackFilter.process(whiteNoise(rng)).high * decay(t, 0.03);
-             return crack * 1.2f + sine(knock.advance(160.0)) * decay(t, 0.03) * 0.5f;
-           }),
+  addVoice(sound,
+           renderVoice(0.15,
+                       [&](double t) {
+                         const float crack = crackFilter.process(whiteNoise(rng)).high * decay(t, 0.03);
+                         return crack * 1.2f + sine(knock.advance(160.0)) * decay(t, 0.03) * 0.5f;
+                       }),
            0, 1.0f);
   // Then the shards: many small inharmonic rings of glass, thick at first and
   // thinning out as the pieces settle.
@@ -71,11 +74,14 @@ Sound glassBreak() {
     const double ratioA = rng.range(1.6f, 2.9f), ratioB = rng.range(2.3f, 4.1f);
     const double tau = rng.range(0.02f, 0.12f);
     const float level = rng.range(0.15f, 0.5f) * float(1.0 - 0.7 * u);
-    addVoice(sound, renderVoice(tau * 5.0, [&](double t) {
-               const double w = 2.0 * M_PI * hz * t;
-               const float ring = float(std::sin(w) + 0.6 * std::sin(w * ratioA) + 0.4 * std::sin(w * ratioB)) / 2.0f;
-               return ring * decay(t, tau) * std::min(1.0f, float(t / 0.0005)) * level;
-             }),
+    addVoice(sound,
+             renderVoice(tau * 5.0,
+                         [&](double t) {
+                           const double w = 2.0 * M_PI * hz * t;
+                           const float ring =
+                               float(std::sin(w) + 0.6 * std::sin(w * ratioA) + 0.4 * std::sin(w * ratioB)) / 2.0f;
+                           return ring * decay(t, tau) * std::min(1.0f, float(t / 0.0005)) * level;
+                         }),
              framesFor(start), 1.0f);
   }
   normalize(sound, 0.9f);

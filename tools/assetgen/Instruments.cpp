@@ -1,10 +1,10 @@
 #include "tools/assetgen/Instruments.h"
 
-#include "tools/assetgen/Sound.h"
-#include "tools/assetgen/Synth.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "tools/assetgen/Sound.h"
+#include "tools/assetgen/Synth.h"
 
 namespace tf::assetgen {
 namespace {
@@ -40,7 +40,8 @@ std::vector<float> snare(Rng& rng) {
   Phase low, high;
   Svf rattle(3500.0, 0.7);
   return renderVoice(0.3, [&](double t) {
-    const float shell = sine(low.advance(185.0)) * decay(t, 0.06) * 0.6f + sine(high.advance(330.0)) * decay(t, 0.04) * 0.3f;
+    const float shell =
+        sine(low.advance(185.0)) * decay(t, 0.06) * 0.6f + sine(high.advance(330.0)) * decay(t, 0.04) * 0.3f;
     const float wires = rattle.process(whiteNoise(rng)).band * decay(t, 0.13) * 1.6f;
     return shell + wires;
   });

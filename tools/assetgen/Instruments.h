@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/assetgen/Rng.h"
-
 #include <vector>
+
+#include "tools/assetgen/Rng.h"
 
 namespace tf::assetgen {
 

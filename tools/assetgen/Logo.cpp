@@ -1,11 +1,10 @@
-#include "tools/assetgen/Sprites.h"
-
-#include "tools/assetgen/Glyphs.h"
-#include "tools/assetgen/Style.h"
-
 #include <cmath>
 #include <string_view>
 #include <vector>
+
+#include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 
 namespace tf::assetgen {
 namespace {
@@ -33,29 +32,41 @@ std::vector<Stroke> ring() {
 
 Letter letter(char c) {
   switch (c) {
-    case 'T': return {0.8f, {line({0.0f, 0.0f}, {0.8f, 0.0f}), line({0.4f, 0.0f}, {0.4f, 1.0f})}};
-    case 'O': return {0.9f, ring()};
+    case 'T':
+      return {0.8f, {line({0.0f, 0.0f}, {0.8f, 0.0f}), line({0.4f, 0.0f}, {0.4f, 1.0f})}};
+    case 'O':
+      return {0.9f, ring()};
     case 'R':
-      return {0.8f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.5f, 0.0f}), curve({0.5f, 0.25f}, 0.25f, -kPi / 2, kPi / 2),
-                     line({0.5f, 0.5f}, {0.0f, 0.5f}), line({0.4f, 0.5f}, {0.8f, 1.0f})}};
+      return {0.8f,
+              {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.5f, 0.0f}),
+               curve({0.5f, 0.25f}, 0.25f, -kPi / 2, kPi / 2), line({0.5f, 0.5f}, {0.0f, 0.5f}),
+               line({0.4f, 0.5f}, {0.8f, 1.0f})}};
     case 'Q': {
       Letter q{0.9f, ring()};
       q.strokes.push_back(line({0.6f, 0.75f}, {0.95f, 1.05f}));
       return q;
     }
     case 'U':
-      return {0.8f, {line({0.0f, 0.0f}, {0.0f, 0.6f}), line({0.8f, 0.0f}, {0.8f, 0.6f}), curve({0.4f, 0.6f}, 0.4f, 0.0f, kPi)}};
+      return {
+          0.8f,
+          {line({0.0f, 0.0f}, {0.0f, 0.6f}), line({0.8f, 0.0f}, {0.8f, 0.6f}), curve({0.4f, 0.6f}, 0.4f, 0.0f, kPi)}};
     case 'E':
-      return {0.7f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.7f, 0.0f}), line({0.0f, 0.5f}, {0.55f, 0.5f}),
-                     line({0.0f, 1.0f}, {0.7f, 1.0f})}};
+      return {0.7f,
+              {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.7f, 0.0f}), line({0.0f, 0.5f}, {0.55f, 0.5f}),
+               line({0.0f, 1.0f}, {0.7f, 1.0f})}};
     case 'F':
-      return {0.7f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.7f, 0.0f}), line({0.0f, 0.5f}, {0.55f, 0.5f})}};
-    case 'L': return {0.7f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 1.0f}, {0.7f, 1.0f})}};
-    case 'I': return {0.0f, {line({0.0f, 0.0f}, {0.0f, 1.0f})}};
+      return {0.7f,
+              {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.7f, 0.0f}), line({0.0f, 0.5f}, {0.55f, 0.5f})}};
+    case 'L':
+      return {0.7f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 1.0f}, {0.7f, 1.0f})}};
+    case 'I':
+      return {0.0f, {line({0.0f, 0.0f}, {0.0f, 1.0f})}};
     case 'P':
-      return {0.75f, {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.45f, 0.0f}),
-                      curve({0.45f, 0.28f}, 0.28f, -kPi / 2, kPi / 2), line({0.45f, 0.56f}, {0.0f, 0.56f})}};
-    default: return {0.0f, {}};
+      return {0.75f,
+              {line({0.0f, 0.0f}, {0.0f, 1.0f}), line({0.0f, 0.0f}, {0.45f, 0.0f}),
+               curve({0.45f, 0.28f}, 0.28f, -kPi / 2, kPi / 2), line({0.45f, 0.56f}, {0.0f, 0.56f})}};
+    default:
+      return {0.0f, {}};
   }
 }
 
@@ -99,7 +110,8 @@ Image logo() {
   constexpr int kWidth = 1024, kHeight = 512;
   Image image(kWidth, kHeight);
   Canvas canvas(image);
-  const Look look{12.0f, 10.0f, 6.0f, 0.4f, 0.45f};
+  const Look look{.outline = 12.0f, .shadowOffset = 10.0f, .shadowSoftness = 6.0f, .shadowAlpha = 0.4f, .gloss = 0.45f};
+  const Look arrowLook{.outline = 8.0f, .shadowOffset = 8.0f, .shadowSoftness = 5.0f, .shadowAlpha = 0.4f};
   // "TORQUE" across the top, "FLIP" larger beneath, flanked by turn arrows.
   const float topHeight = 124.0f, bottomHeight = 150.0f;
   const Vec2 topOrigin((kWidth - lineWidth("TORQUE") * topHeight) * 0.5f + kPen * topHeight, 80.0f);
@@ -108,10 +120,12 @@ Image logo() {
   drawGlossy(canvas, sampled(word("FLIP", bottomOrigin, bottomHeight), kWidth, kHeight), hex(palette::red), look);
   const float arrowsY = bottomOrigin.y + bottomHeight * 0.45f;
   const float reach = lineWidth("FLIP") * bottomHeight * 0.5f + 90.0f;
-  drawGlossy(canvas, [=](Vec2 p) { return curvedArrow(p, Vec2(kWidth * 0.5f - reach, arrowsY), 120.0f, false); }, hex(palette::blue),
-             Look{8.0f, 8.0f, 5.0f, 0.4f, 0.4f});
-  drawGlossy(canvas, [=](Vec2 p) { return curvedArrow(p, Vec2(kWidth * 0.5f + reach, arrowsY), 120.0f, true); }, hex(palette::blue),
-             Look{8.0f, 8.0f, 5.0f, 0.4f, 0.4f});
+  drawGlossy(
+      canvas, [=](Vec2 p) { return curvedArrow(p, Vec2(kWidth * 0.5f - reach, arrowsY), 120.0f, false); },
+      hex(palette::blue), arrowLook);
+  drawGlossy(
+      canvas, [=](Vec2 p) { return curvedArrow(p, Vec2(kWidth * 0.5f + reach, arrowsY), 120.0f, true); },
+      hex(palette::blue), arrowLook);
   return image;
 }
 

@@ -44,7 +44,8 @@ Sound menuTheme() {
       "D5:4 C5:4 G4:4 B4:4 "
       "D5:12 -:4";
 
-  return arrange({96.0, LeadTone::Soft, 0.0, 0x6D656E75, {verse, bridge}});
+  return arrange(
+      {.bpm = 96.0, .lead = LeadTone::Soft, .arpeggioBellRatio = 0.0, .seed = 0x6D656E75, .sections = {verse, bridge}});
 }
 
 Sound rideTheme() {
@@ -101,7 +102,11 @@ Sound rideTheme() {
       "E6:4 B5:4 G#5:4 B5:4 "
       "E6:8 D6:4 B5:4";
 
-  return arrange({140.0, LeadTone::Bright, 2.0, 0x72696465, {intro, verse, chorus}});
+  return arrange({.bpm = 140.0,
+                  .lead = LeadTone::Bright,
+                  .arpeggioBellRatio = 2.0,
+                  .seed = 0x72696465,
+                  .sections = {intro, verse, chorus}});
 }
 
 }  // namespace tf::assetgen

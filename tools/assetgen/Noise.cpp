@@ -10,8 +10,8 @@ namespace tf::assetgen {
 float perlin(float u, float v, Period period, int seed) {
   // The seed moves the z slice, so each seed reads another field that still
   // tiles in u and v.
-  return stb_perlin_noise3_seed(u * float(period.x), v * float(period.y), float(seed % 97) * 0.37f + 0.5f,
-                                period.x, period.y, 0, seed);
+  return stb_perlin_noise3_seed(u * float(period.x), v * float(period.y), float(seed % 97) * 0.37f + 0.5f, period.x,
+                                period.y, 0, seed);
 }
 
 float fbm(float u, float v, Period period, int octaves, float gain, int seed) {

@@ -8,7 +8,7 @@ namespace tf::assetgen {
 // could give other assets on another standard library; this gives the same
 // sequence everywhere, which keeps the generated files byte-identical.
 class Rng {
-public:
+ public:
   explicit Rng(uint64_t seed) : state_(seed) {}
 
   uint64_t next() {
@@ -26,7 +26,7 @@ public:
   int below(int n) { return int(uniform() * n); }
   bool chance(double probability) { return uniform() < probability; }
 
-private:
+ private:
   uint64_t state_;
 };
 

@@ -1,11 +1,10 @@
-#include "tools/assetgen/Textures.h"
+#include <algorithm>
+#include <cmath>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Noise.h"
 #include "tools/assetgen/Rng.h"
-
-#include <algorithm>
-#include <cmath>
+#include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
 
@@ -20,7 +19,8 @@ Image sky() {
   };
   return generate(512, 512, [&](float u, float v) {
     const Rgba top = hex(0x2E6BD3), middle = hex(0x79B2EE), horizon = hex(0xDCEEFF);
-    Rgba colour = v < 0.6f ? mix(top, middle, smoothstep(0.0f, 0.6f, v)) : mix(middle, horizon, smoothstep(0.6f, 1.0f, v));
+    Rgba colour =
+        v < 0.6f ? mix(top, middle, smoothstep(0.0f, 0.6f, v)) : mix(middle, horizon, smoothstep(0.6f, 1.0f, v));
     const float cloud = cloudiness(u, v);
     if (cloud > 0.0f) {
       const float above = cloudiness(u, v - 0.02f);
@@ -66,11 +66,13 @@ Image crowd() {
         const float spread = rng.range(10.0f, 18.0f) * s;
         for (float side : {-1.0f, 1.0f}) {
           const Vec2 shoulder(x + side * 10.0f * s, y - 34.0f * s);
-          canvas.fill([=](Vec2 p) { return capsule(p, shoulder, shoulder + Vec2(side * spread, -30.0f * s), 3.5f * s); },
-                      shirt, around);
+          canvas.fill(
+              [=](Vec2 p) { return capsule(p, shoulder, shoulder + Vec2(side * spread, -30.0f * s), 3.5f * s); }, shirt,
+              around);
         }
       }
-      canvas.fill([=](Vec2 p) { return box(p, Vec2(x, y - 16.0f * s), Vec2(15.0f, 20.0f) * s, 9.0f * s); }, shirt, around);
+      canvas.fill([=](Vec2 p) { return box(p, Vec2(x, y - 16.0f * s), Vec2(15.0f, 20.0f) * s, 9.0f * s); }, shirt,
+                  around);
       canvas.fill([=](Vec2 p) { return circle(p, head, 11.0f * s); }, skin, around);
       if (rng.chance(0.35)) {  // a cap in the shirt's colour
         canvas.fill([=](Vec2 p) { return intersect(circle(p, head, 11.5f * s), p.y - (head.y - 3.0f * s)); },

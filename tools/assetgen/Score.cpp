@@ -70,13 +70,20 @@ Chord parseChord(std::string_view name) {
   size_t used = 0;
   Chord chord{pitchClass(name, used), {}};
   const std::string_view quality = name.substr(used);
-  if (quality.empty()) chord.intervals = {0, 4, 7};
-  else if (quality == "m") chord.intervals = {0, 3, 7};
-  else if (quality == "7") chord.intervals = {0, 4, 7, 10};
-  else if (quality == "maj7") chord.intervals = {0, 4, 7, 11};
-  else if (quality == "m7") chord.intervals = {0, 3, 7, 10};
-  else if (quality == "sus4") chord.intervals = {0, 5, 7};
-  else bad("unknown chord", name);
+  if (quality.empty())
+    chord.intervals = {0, 4, 7};
+  else if (quality == "m")
+    chord.intervals = {0, 3, 7};
+  else if (quality == "7")
+    chord.intervals = {0, 4, 7, 10};
+  else if (quality == "maj7")
+    chord.intervals = {0, 4, 7, 11};
+  else if (quality == "m7")
+    chord.intervals = {0, 3, 7, 10};
+  else if (quality == "sus4")
+    chord.intervals = {0, 5, 7};
+  else
+    bad("unknown chord", name);
   return chord;
 }
 

@@ -1,9 +1,8 @@
 #include "tools/assetgen/Shapes.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace tf::assetgen {
 

@@ -11,8 +11,7 @@ Sound Sound::mono(size_t frames) { return Sound{1, std::vector<float>(frames, 0.
 
 Sound Sound::stereo(size_t frames) { return Sound{2, std::vector<float>(frames * 2, 0.0f)}; }
 
-void addVoice(Sound& target, const std::vector<float>& voice, size_t frame, float gain, float pan,
-              bool wrap) {
+void addVoice(Sound& target, const std::vector<float>& voice, size_t frame, float gain, float pan, bool wrap) {
   const size_t length = target.frames();
   if (length == 0) return;
   // Constant-power pan keeps a voice equally loud wherever it sits.

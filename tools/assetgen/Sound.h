@@ -22,8 +22,8 @@ struct Sound {
 // Adds a mono signal into `target` starting at `frame`. `pan` runs from -1
 // (left) to 1 (right) and is ignored for mono targets. With `wrap`, whatever
 // runs past the end continues at the start, which is what makes a loop seamless.
-void addVoice(Sound& target, const std::vector<float>& voice, size_t frame, float gain,
-              float pan = 0.0f, bool wrap = false);
+void addVoice(Sound& target, const std::vector<float>& voice, size_t frame, float gain, float pan = 0.0f,
+              bool wrap = false);
 
 float peakOf(const Sound& sound);
 // Scales so that the loudest sample reaches `peak`; silence stays silence.
@@ -31,10 +31,6 @@ void normalize(Sound& sound, float peak);
 // Linear fades, so one-shots start and end on zero without a click.
 void fadeIn(Sound& sound, double seconds);
 void fadeOut(Sound& sound, double seconds);
-
-}  // namespace tf::assetgen
-
-namespace tf::assetgen {
 
 // A mono sound of `seconds`, each sample `sample(t)` at t seconds.
 template <class Sample>

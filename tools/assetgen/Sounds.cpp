@@ -1,13 +1,13 @@
 #include "tools/assetgen/Sounds.h"
 
-#include "tools/assetgen/Effects.h"
-#include "tools/assetgen/Instruments.h"
-#include "tools/assetgen/Synth.h"
-
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+
+#include "tools/assetgen/Effects.h"
+#include "tools/assetgen/Instruments.h"
+#include "tools/assetgen/Synth.h"
 
 namespace tf::assetgen {
 namespace {
@@ -60,11 +60,13 @@ Sound coin() {
     Phase phase;
     const double hz = midiToHz(midi);
     OnePole soften(6000.0);
-    addAt(sound, renderVoice(length, [&](double t) {
-            const double p = phase.advance(hz);
-            const float tone = pulse(p, phase.step(), 0.5) * 0.5f + sine(p) * 0.5f;
-            return soften.lowpass(tone) * decay(t, length * 0.45) * std::min(1.0f, float(t / 0.002));
-          }),
+    addAt(sound,
+          renderVoice(length,
+                      [&](double t) {
+                        const double p = phase.advance(hz);
+                        const float tone = pulse(p, phase.step(), 0.5) * 0.5f + sine(p) * 0.5f;
+                        return soften.lowpass(tone) * decay(t, length * 0.45) * std::min(1.0f, float(t / 0.002));
+                      }),
           start, 1.0f);
   }
   finish(sound, kJinglePeak);
@@ -91,8 +93,8 @@ Sound success() {
     int midi;
   };
   const Blow melody[] = {{0.0, 0.1, 67}, {0.12, 0.1, 72}, {0.24, 0.1, 76}, {0.36, 0.3, 79}, {0.7, 0.12, 76}};
-  for (const Blow& b : melody) addAt(sound, brass(midiToHz(b.midi), b.held), b.start, 0.6f);
-  for (int midi : {60, 64, 67, 72, 79}) addAt(sound, brass(midiToHz(midi), 0.95), 0.86, 0.32f);
+  for (const Blow& b : melody) addAt(sound, brass(midiToHz(b.midi), b.held), b.start, 1.0f);
+  for (int midi : {60, 64, 67, 72, 79}) addAt(sound, brass(midiToHz(midi), 0.95), 0.86, 0.25f);
   addAt(sound, kick(), 0.86, 0.5f);
   Rng rng(202);
   addAt(sound, crash(rng), 0.86, 0.25f);
@@ -116,14 +118,17 @@ Sound fail() {
     Phase phase;
     Svf wah;
     const Adsr envelope{0.03f, 0.1f, 0.8f, 0.12f};
-    addAt(sound, renderVoice(b.held + envelope.release, [&](double t) {
-            const double sag = last ? -1.2 * std::min(1.0, t / b.held) : 0.0;  // semitones
-            const double wobble = last ? 0.25 * std::sin(2.0 * M_PI * 5.0 * t) : 0.0;
-            const double hz = midiToHz(b.midi + sag + wobble);
-            const double open = last ? 0.5 + 0.5 * std::sin(2.0 * M_PI * 5.0 * t) : std::sin(M_PI * std::min(1.0, t / b.held));
-            wah.set(hz * (1.5 + 5.0 * open), 2.0);
-            return wah.process(saw(phase.advance(hz), phase.step())).low * envelope.level(t, b.held);
-          }),
+    addAt(sound,
+          renderVoice(b.held + envelope.release,
+                      [&](double t) {
+                        const double sag = last ? -1.2 * std::min(1.0, t / b.held) : 0.0;  // semitones
+                        const double wobble = last ? 0.25 * std::sin(2.0 * M_PI * 5.0 * t) : 0.0;
+                        const double hz = midiToHz(b.midi + sag + wobble);
+                        const double open = last ? 0.5 + 0.5 * std::sin(2.0 * M_PI * 5.0 * t)
+                                                 : std::sin(M_PI * std::min(1.0, t / b.held));
+                        wah.set(hz * (1.5 + 5.0 * open), 2.0);
+                        return wah.process(saw(phase.advance(hz), phase.step())).low * envelope.level(t, b.held);
+                      }),
           b.start, 1.0f);
   }
   finish(sound, kJinglePeak);
@@ -139,12 +144,14 @@ Sound countdown() {
     const double length = go ? 0.55 : 0.16;
     Phase phase;
     OnePole soften(5000.0);
-    addAt(sound, renderVoice(length, [&](double t) {
-            const double p = phase.advance(hz);
-            const float tone = pulse(p, phase.step(), 0.5) * 0.35f + sine(p) * 0.65f;
-            const float edge = std::min({1.0f, float(t / 0.004), float((length - t) / 0.03)});
-            return soften.lowpass(tone) * edge;
-          }),
+    addAt(sound,
+          renderVoice(length,
+                      [&](double t) {
+                        const double p = phase.advance(hz);
+                        const float tone = pulse(p, phase.step(), 0.5) * 0.35f + sine(p) * 0.65f;
+                        const float edge = std::min({1.0f, float(t / 0.004), float((length - t) / 0.03)});
+                        return soften.lowpass(tone) * edge;
+                      }),
           double(i), go ? 1.0f : 0.8f);
   }
   finish(sound, kJinglePeak);

@@ -12,7 +12,7 @@ Sound buttonClick();
 Sound backClick();
 Sound coin();
 Sound checkpoint();
-Sound success();    // a short fanfare
+Sound success();  // a short fanfare
 Sound fail();
 Sound countdown();  // three beeps one second apart, then a higher "go"
 Sound flip();       // the whoosh under a stunt banner

@@ -14,8 +14,10 @@ void raisedFace(Canvas& canvas, Vec2 centre, Vec2 half, float radius, const Rgba
   const Rgba ink = hex(palette::ink);
   auto baseShape = [=](Vec2 p) { return box(p, base, half, radius); };
   auto faceShape = [=](Vec2 p) { return box(p, face, half, radius); };
-  if (!pressed) canvas.soft([=](Vec2 p) { return grow(baseShape(p - Vec2(0.0f, 4.0f)), 5.0f); }, withAlpha(ink, 0.3f), 4.0f);
-  canvas.fill([=](Vec2 p) { return grow(unite(baseShape(p), faceShape(p)), 5.0f); }, mix(shade(colour, 0.4f), ink, 0.4f));
+  if (!pressed)
+    canvas.soft([=](Vec2 p) { return grow(baseShape(p - Vec2(0.0f, 4.0f)), 5.0f); }, withAlpha(ink, 0.3f), 4.0f);
+  canvas.fill([=](Vec2 p) { return grow(unite(baseShape(p), faceShape(p)), 5.0f); },
+              mix(shade(colour, 0.4f), ink, 0.4f));
   canvas.fill(baseShape, shade(colour, 0.62f));
   const Rgba body = pressed ? shade(colour, 0.88f) : colour;
   const float top = face.y - half.y, bottom = face.y + half.y;

@@ -8,10 +8,10 @@ namespace tf::assetgen {
 // for those the layout depends on.
 
 // Frames (Sprites.cpp)
-Image panel();        // 256 x 256, rounded; the middle rows and columns repeat for 9-slicing
+Image panel();               // 256 x 256, rounded; the middle rows and columns repeat for 9-slicing
 Image button(bool pressed);  // 256 x 128; pressed sinks the face onto its base
-Image levelButton();  // 256 x 256, a tile with room for the level number
-Image progressBar();  // 512 x 64, the empty track
+Image levelButton();         // 256 x 256, a tile with room for the level number
+Image progressBar();         // 512 x 64, the empty track
 
 // Icons (Icons.cpp), 128 x 128
 Image coinIcon();

@@ -1,10 +1,9 @@
-#include "tools/assetgen/Textures.h"
+#include <algorithm>
+#include <cmath>
 
 #include "tools/assetgen/Noise.h"
 #include "tools/assetgen/Rng.h"
-
-#include <algorithm>
-#include <cmath>
+#include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
 namespace {
@@ -62,7 +61,8 @@ Image dirt() {
       ground = mix(ground, stone, inside);
       // A small shadow below and right of each pebble.
       const float shadowDistance = std::hypot(pebbles.dx - radius * 0.35f, pebbles.dy - radius * 0.35f);
-      ground = shade(ground, 1.0f - 0.25f * (1.0f - inside) * (1.0f - smoothstep(radius, radius * 1.3f, shadowDistance)));
+      ground =
+          shade(ground, 1.0f - 0.25f * (1.0f - inside) * (1.0f - smoothstep(radius, radius * 1.3f, shadowDistance)));
     }
     return withAlpha(ground, 1.0f);
   });

@@ -1,9 +1,9 @@
 #include "tools/assetgen/Synth.h"
 
-#include "tools/assetgen/Sound.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "tools/assetgen/Sound.h"
 
 namespace tf::assetgen {
 namespace {

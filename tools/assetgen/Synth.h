@@ -16,13 +16,13 @@ double midiToHz(double midiNote);
 
 // A phase accumulator: call `advance(hz)` once per sample.
 class Phase {
-public:
+ public:
   explicit Phase(double start = 0.0) : phase_(start) {}
   // Returns the phase of this sample and steps on by `hz` / sample rate.
   double advance(double hz);
   double step() const { return step_; }
 
-private:
+ private:
   double phase_;
   double step_ = 0.0;
 };
@@ -43,13 +43,13 @@ float decay(double t, double tau);
 
 // One-pole filter; the cheapest way to darken or thin a signal.
 class OnePole {
-public:
+ public:
   explicit OnePole(double cutoffHz = 1000.0) { setCutoff(cutoffHz); }
   void setCutoff(double cutoffHz);
   float lowpass(float in);
   float highpass(float in) { return in - lowpass(in); }
 
-private:
+ private:
   float coefficient_ = 0.0f;
   float state_ = 0.0f;
 };
@@ -57,7 +57,7 @@ private:
 // State-variable filter (trapezoidal form): stable while its cutoff sweeps,
 // which the whooshes and filter envelopes rely on.
 class Svf {
-public:
+ public:
   struct Output {
     float low, band, high;
   };
@@ -66,7 +66,7 @@ public:
   void set(double cutoffHz, double resonance);
   Output process(float in);
 
-private:
+ private:
   float g_ = 0.0f, k_ = 0.0f;
   float s1_ = 0.0f, s2_ = 0.0f;
 };
@@ -75,10 +75,10 @@ private:
 // thunder and of an engine's body.
 float whiteNoise(Rng& rng);
 class BrownNoise {
-public:
+ public:
   float next(Rng& rng);
 
-private:
+ private:
   float state_ = 0.0f;
 };
 

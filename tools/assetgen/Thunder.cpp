@@ -1,11 +1,10 @@
-#include "tools/assetgen/Sounds.h"
-
-#include "tools/assetgen/Synth.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "tools/assetgen/Sounds.h"
+#include "tools/assetgen/Synth.h"
 
 namespace tf::assetgen {
 namespace {
@@ -41,11 +40,14 @@ Sound thunder(int variant) {
   std::vector<Roll> rolls;
   for (int i = 0; i < storm.rolls; ++i) {
     const double at = i == 0 ? 0.0 : rng.range(0.1f, float(storm.rollSpread));
-    rolls.push_back({at, rng.range(0.05f, 0.3f), rng.range(0.4f, 1.5f), (i == 0 ? 1.0f : rng.range(0.3f, 0.8f))});
+    // Later echoes come from further away: weaker the later they arrive.
+    const float level = i == 0 ? 1.0f : rng.range(0.3f, 0.8f) * float(1.0 - 0.6 * at / storm.rollSpread);
+    rolls.push_back({at, rng.range(0.05f, 0.3f), rng.range(0.4f, 1.5f), level});
   }
 
   BrownNoise deep;
   OnePole rumbleFilter(storm.rumbleCutoff);
+  OnePole subsonic(25.0);
   Svf crackle(1800.0, 0.8);
   Svf crackHigh(2500.0, 0.7);
   OnePole slowWobble(4.0);
@@ -56,13 +58,16 @@ Sound thunder(int variant) {
       if (since < 0.0) continue;
       envelope += r.level * std::min(1.0f, float(since / r.attack)) * decay(since, r.tau);
     }
-    envelope *= 0.7f + 4.0f * std::fabs(slowWobble.lowpass(whiteNoise(rng)));
-    const float rumble = rumbleFilter.lowpass(deep.next(rng)) * envelope;
+    envelope *= (0.7f + 4.0f * std::fabs(slowWobble.lowpass(whiteNoise(rng)))) * decay(t, storm.seconds * 0.6);
+    // Below 25 Hz no speaker plays it; it would only eat headroom.
+    const float rumble = subsonic.highpass(rumbleFilter.lowpass(deep.next(rng))) * envelope;
     const float noise = whiteNoise(rng);
     // Close strikes tear the air first: a broadband crack and crackling.
     const float crack = storm.crack * (crackHigh.process(noise).high * decay(t, 0.012) * 2.0f +
                                        crackle.process(noise).band * decay(t, 0.35) * 0.6f);
-    return rumble * 4.0f + crack;
+    // The rumble sits above the crack's peak, so normalising keeps it loud;
+    // the saturation below then rounds off only the biggest rolls.
+    return rumble * 1.2f + crack * 0.6f;
   });
   for (float& s : sound.samples) s = saturate(s, 1.2f);
   normalize(sound, 0.9f);

@@ -1,10 +1,6 @@
 // tf_assetgen: makes every sound, music loop, texture and sprite of the game
 // into a content folder. The same bytes on every run, so the build can tell
 // when nothing changed.
-#include "tools/assetgen/Catalog.h"
-#include "tools/assetgen/Generate.h"
-#include "tools/assetgen/Output.h"
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -12,6 +8,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "tools/assetgen/Catalog.h"
+#include "tools/assetgen/Generate.h"
+#include "tools/assetgen/Output.h"
 
 namespace {
 
