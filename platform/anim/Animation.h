@@ -51,7 +51,7 @@ class Animation : public Component {
   void show();
 
   std::shared_ptr<AnimationClip> playing_;
-  double time_ = 0;                       // seconds into the playing clip
+  double time_ = 0;  // seconds into the playing clip
   std::unique_ptr<Channels> channels_;
   Pose pose_;
 };

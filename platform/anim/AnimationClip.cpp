@@ -11,8 +11,7 @@ Sample Curve::sample(float time) const {
   if (keys.empty()) return {};
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (target == CurveTarget::Active) return a.value;
@@ -66,7 +65,8 @@ int readValue(const Json& j, CurveTarget target, Sample& out, const Where& w) {
     out = {c.r, c.g, c.b, c.a};
     return 4;
   }
-  if (!j.is_array() || j.empty() || j.size() > 4) w.fail("expected a number or a list of 1 to 4 numbers, got " + jsonTypeName(j));
+  if (!j.is_array() || j.empty() || j.size() > 4)
+    w.fail("expected a number or a list of 1 to 4 numbers, got " + jsonTypeName(j));
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) w.at(i).fail("expected a number, got " + jsonTypeName(j[i]));
     out[i] = j[i].get<float>();
@@ -83,7 +83,8 @@ Curve readCurve(const Json& j, const Where& w) {
     if (!j["path"].is_string()) w.at("path").fail("expected a child path, got " + jsonTypeName(j["path"]));
     c.path = j["path"].get<std::string>();
   }
-  if (!j.contains("property") || !j["property"].is_string()) w.at("property").fail("expected the animated property's name");
+  if (!j.contains("property") || !j["property"].is_string())
+    w.at("property").fail("expected the animated property's name");
   c.property = j["property"].get<std::string>();
   bool hasComponent = j.contains("component");
   if (hasComponent) {
@@ -91,7 +92,8 @@ Curve readCurve(const Json& j, const Where& w) {
     c.component = j["component"].get<std::string>();
   }
   c.target = targetNamed(c.property, hasComponent, w.at("property"));
-  if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) w.at("keys").fail("expected a list of at least one key");
+  if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
+    w.at("keys").fail("expected a list of at least one key");
   const Json& keys = j["keys"];
   for (size_t i = 0; i < keys.size(); ++i) {
     Where kw = w.at("keys").at(i);
@@ -104,8 +106,10 @@ Curve readCurve(const Json& j, const Where& w) {
     if (!std::isfinite(key.time) || key.time < 0) kw.at("time").fail("expected a time of 0 s or more");
     if (!c.keys.empty() && key.time <= c.keys.back().time) kw.at("time").fail("keys must be in increasing time");
     int width = readValue(k["value"], c.target, key.value, kw.at("value"));
-    if (i == 0) c.width = width;
-    else if (width != c.width) kw.at("value").fail("expected " + std::to_string(c.width) + " numbers like the first key");
+    if (i == 0)
+      c.width = width;
+    else if (width != c.width)
+      kw.at("value").fail("expected " + std::to_string(c.width) + " numbers like the first key");
     c.keys.push_back(key);
   }
   return c;

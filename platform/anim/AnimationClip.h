@@ -23,11 +23,11 @@ struct Keyframe {
 // interpolated per angle so a key of 360 makes a whole turn) or scale, its active
 // flag (held from key to key), or a float/colour property of one of its components.
 struct Curve {
-  std::string path;       // child below the animated object, "" for the object itself
+  std::string path;  // child below the animated object, "" for the object itself
   CurveTarget target = CurveTarget::Position;
-  std::string component;  // class name, for CurveTarget::Property
-  std::string property;   // field or accessor name, for CurveTarget::Property
-  int width = 3;          // floats per key
+  std::string component;       // class name, for CurveTarget::Property
+  std::string property;        // field or accessor name, for CurveTarget::Property
+  int width = 3;               // floats per key
   std::vector<Keyframe> keys;  // by time, at least one
 
   // Linear between keys, held before the first and after the last.

@@ -39,8 +39,8 @@ bool Animator::ready() {
     s.weight = l.weight;
     layers_.push_back(s);
   }
-  channels_ = std::make_unique<Channels>(object(), runtime().service<AnimatedProperties>(),
-                                         "Animator on " + object().path());
+  channels_ =
+      std::make_unique<Channels>(object(), runtime().service<AnimatedProperties>(), "Animator on " + object().path());
   return true;
 }
 

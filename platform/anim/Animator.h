@@ -84,7 +84,7 @@ class Animator : public Component {
   void resetTriggerNamed(const std::string& name) { resetTrigger(name); }
 
   std::shared_ptr<AnimatorController> built_;  // what the live state below was made for
-  std::vector<float> values_;                   // parameter values, bools and triggers as 0/1
+  std::vector<float> values_;                  // parameter values, bools and triggers as 0/1
   std::vector<LayerState> layers_;
   std::unique_ptr<Channels> channels_;
   Pose total_, layerPose_, fadePose_;

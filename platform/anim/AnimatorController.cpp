@@ -87,7 +87,8 @@ Condition readCondition(const Json& j, const AnimatorController& c, const Where&
   int found = -1;
   for (int i = 0; i < 4; ++i)
     if (j.contains(modes[i])) {
-      if (found >= 0) w.fail("a condition tests one thing; it has both " + std::string(modes[found]) + " and " + modes[i]);
+      if (found >= 0)
+        w.fail("a condition tests one thing; it has both " + std::string(modes[found]) + " and " + modes[i]);
       found = i;
     }
   if (p.type == ParameterType::Trigger) {
@@ -159,7 +160,8 @@ Transition readTransition(const Json& j, const LayerDef& layer, const AnimatorCo
   if (j.contains("conditions")) {
     const Json& conds = j["conditions"];
     if (!conds.is_array()) w.at("conditions").fail("expected a list");
-    for (size_t i = 0; i < conds.size(); ++i) t.conditions.push_back(readCondition(conds[i], c, w.at("conditions").at(i)));
+    for (size_t i = 0; i < conds.size(); ++i)
+      t.conditions.push_back(readCondition(conds[i], c, w.at("conditions").at(i)));
   }
   if (j.contains("exitTime") && !j["exitTime"].is_null()) {
     t.hasExitTime = true;
@@ -202,7 +204,8 @@ LayerDef readLayer(const Json& j, const AnimatorController& c, const Where& w, c
   if (j.contains("transitions")) {
     const Json& ts = j["transitions"];
     if (!ts.is_array()) w.at("transitions").fail("expected a list");
-    for (size_t i = 0; i < ts.size(); ++i) l.transitions.push_back(readTransition(ts[i], l, c, w.at("transitions").at(i)));
+    for (size_t i = 0; i < ts.size(); ++i)
+      l.transitions.push_back(readTransition(ts[i], l, c, w.at("transitions").at(i)));
   }
   // "Any" transitions go first so that they can interrupt whatever state is playing.
   std::stable_partition(l.transitions.begin(), l.transitions.end(), [](const Transition& t) { return t.from < 0; });
@@ -221,13 +224,15 @@ std::shared_ptr<AnimatorController> parseController(const Json& json, const std:
     if (!ps.is_array()) w.at("parameters").fail("expected a list");
     for (size_t i = 0; i < ps.size(); ++i) {
       ParameterDef p = readParameter(ps[i], w.at("parameters").at(i));
-      if (c->parameterIndex(p.name) >= 0) w.at("parameters").at(i).at("name").fail("a second parameter named \"" + p.name + "\"");
+      if (c->parameterIndex(p.name) >= 0)
+        w.at("parameters").at(i).at("name").fail("a second parameter named \"" + p.name + "\"");
       c->parameters.push_back(std::move(p));
     }
   }
   const Json& layers = member(json, "layers", w);
   if (!layers.is_array() || layers.empty()) w.at("layers").fail("expected a list of at least one layer");
-  for (size_t i = 0; i < layers.size(); ++i) c->layers.push_back(readLayer(layers[i], *c, w.at("layers").at(i), loadClip));
+  for (size_t i = 0; i < layers.size(); ++i)
+    c->layers.push_back(readLayer(layers[i], *c, w.at("layers").at(i), loadClip));
   return c;
 }
 

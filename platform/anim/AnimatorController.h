@@ -32,8 +32,8 @@ struct Transition {
   int to = 0;
   std::vector<Condition> conditions;
   bool hasExitTime = false;
-  float exitTime = 0;   // fraction of the source state's clip (1 = its end); may exceed 1 for looping states
-  float duration = 0;   // seconds of cross-fade
+  float exitTime = 0;  // fraction of the source state's clip (1 = its end); may exceed 1 for looping states
+  float duration = 0;  // seconds of cross-fade
   bool canTransitionToSelf = false;  // only for "Any": restart a state it is already in
 };
 

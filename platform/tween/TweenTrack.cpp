@@ -1,7 +1,7 @@
 #include "platform/tween/TweenTrack.h"
 
-#include "platform/core/Object.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace tf {
 
@@ -12,6 +12,7 @@ class PositionTrack : public TweenTrack {
   PositionTrack(Object& o, PositionSpace space, const Vec3& to) : target_(o), space_(space), to_(to) {}
   // Local X shares the key with the other moves: they all drive the one position.
   TweenKey key() const override { return {target_.id(), "position"}; }
+  Id object() const override { return target_.id(); }
   bool alive() const override { return static_cast<bool>(target_); }
   void begin() override { from_ = read(); }
   void apply(float e) override {
@@ -23,9 +24,7 @@ class PositionTrack : public TweenTrack {
     }
     write(v);
   }
-  void finish() override {
-    write(space_ == PositionSpace::LocalX ? Vec3(to_.x, read().y, read().z) : to_);
-  }
+  void finish() override { write(space_ == PositionSpace::LocalX ? Vec3(to_.x, read().y, read().z) : to_); }
 
  private:
   Vec3 read() const {
@@ -49,6 +48,7 @@ class RotationTrack : public TweenTrack {
  public:
   RotationTrack(Object& o, bool local, const Vec3& toEuler) : target_(o), local_(local), to_(quatFromEuler(toEuler)) {}
   TweenKey key() const override { return {target_.id(), "rotation"}; }
+  Id object() const override { return target_.id(); }
   bool alive() const override { return static_cast<bool>(target_); }
   void begin() override {
     Transform& t = target_->transform();
@@ -77,9 +77,15 @@ class ValueTrack : public TweenTrack {
  public:
   ValueTrack(Component& owner, std::string property, std::function<float()> get, std::function<void(float)> set,
              float to)
-      : owner_(&owner), property_(std::move(property)), get_(std::move(get)), set_(std::move(set)), to_(to) {}
+      : owner_(&owner),
+        object_(owner.object().id()),
+        property_(std::move(property)),
+        get_(std::move(get)),
+        set_(std::move(set)),
+        to_(to) {}
   // Component ids and object ids are separate tables; the prefix keeps the keys apart.
   TweenKey key() const override { return {owner_.id(), "field:" + property_}; }
+  Id object() const override { return object_; }
   bool alive() const override { return static_cast<bool>(owner_); }
   void begin() override { from_ = get_(); }
   void apply(float e) override { set_(from_ + (to_ - from_) * e); }
@@ -87,6 +93,7 @@ class ValueTrack : public TweenTrack {
 
  private:
   Ref<Component> owner_;
+  Id object_;
   std::string property_;
   std::function<float()> get_;
   std::function<void(float)> set_;

@@ -25,6 +25,8 @@ class TweenTrack {
  public:
   virtual ~TweenTrack() = default;
   virtual TweenKey key() const = 0;
+  // The object whose value moves (for a component's value, the component's object).
+  virtual Id object() const = 0;
   // False once the target object or component is gone.
   virtual bool alive() const = 0;
   virtual void begin() = 0;

@@ -128,17 +128,18 @@ void Tweens::advance(float scaledDt) {
 
 void Tweens::cancelAll(const Object& target) {
   for (auto& r : running_)
-    if (r.track->key().target == target.id()) r.ended = true;
+    if (r.track->object() == target.id()) r.ended = true;
 }
 
 bool Tweens::isTweening(const Object& target) const {
   for (auto& r : running_)
-    if (!r.ended && r.track->key().target == target.id()) return true;
+    if (!r.ended && r.track->object() == target.id()) return true;
   return false;
 }
 
 size_t Tweens::activeCount() const {
-  return static_cast<size_t>(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.ended; }));
+  return static_cast<size_t>(
+      std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.ended; }));
 }
 
 Tween& Tween::setEase(Ease ease) {

@@ -33,14 +33,14 @@ class Tweens {
   Tween rotateLocal(Object& target, const Vec3& localEulerDegrees, float seconds);
   // Any float of a component, e.g. a camera's field of view, through its own getter
   // and setter; `property` names it so that tweens of the same value supersede each other.
-  Tween value(Component& owner, const std::string& property, std::function<float()> get,
-              std::function<void(float)> set, float to, float seconds);
+  Tween value(Component& owner, const std::string& property, std::function<float()> get, std::function<void(float)> set,
+              float to, float seconds);
   // A float field of a component by its reflected name ("fieldOfView").
   // Throws FieldError when the component has no such field or it is not a number.
   Tween field(Component& owner, const std::string& fieldName, float to, float seconds);
 
   void advance(float scaledDt);
-  // Ends every tween of the object (its position and rotation tweens) without completion.
+  // Ends every tween of the object and of its components' values, without completion.
   void cancelAll(const Object& target);
   bool isTweening(const Object& target) const;
   size_t activeCount() const;

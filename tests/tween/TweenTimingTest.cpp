@@ -197,3 +197,28 @@ TEST(TweensService, MissingInstallIsAClearError) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST_F(TweenFixture, CancelAllEndsEveryTweenOfOneObjectOnly) {
+  Object& cam = make("Camera");
+  Lens& lens = *cam.addComponent<Lens>();
+  Object& other = make("Other");
+  int completed = 0;
+  tweens().move(cam, Vec3(1, 0, 0), 1.f).onComplete([&] { ++completed; });
+  tweens().rotate(cam, Vec3(0, 90, 0), 1.f).onComplete([&] { ++completed; });
+  tweens().field(lens, "fieldOfView", 30.f, 1.f).onComplete([&] { ++completed; });
+  tweens().move(other, Vec3(0, 2, 0), 1.f).onComplete([&] { ++completed; });
+  EXPECT_TRUE(tweens().isTweening(cam));
+  tweens().cancelAll(cam);
+  EXPECT_FALSE(tweens().isTweening(cam));
+  simulate(1.f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(cam.transform().position(), Vec3(0, 0, 0));
+  EXPECT_EQ(lens.fieldOfView, 60.f);
+  EXPECT_EQ(other.transform().position(), Vec3(0, 2, 0));
+}
+
+}  // namespace
+}  // namespace tf
