@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TextMesh.h"
 #include "tests/render/RenderFixture.h"
 
 namespace tf::test {
@@ -199,6 +201,95 @@ TEST_F(OffscreenPicture, UnlitTransparentMaterialBlendsOverWhatIsBehind) {
   // Half of linear white over black is about 0.73 once gamma-encoded.
   EXPECT_NEAR(c.r, 0.73f, 0.04f);
   EXPECT_NEAR(c.g, c.r, 0.01f);
+}
+
+TEST_F(OffscreenPicture, TextureOffsetAndScaleMoveTheImageOnTheSurface) {
+  Object& cam = addCamera({0, 0, 3});
+  cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  // Left half red, right half blue.
+  Image halves{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+  auto texture = Texture::fromImage(halves);
+  texture->repeat = true;
+  MeshRenderer& board = addShape("Box", {0, 0, 0}, {1, 1, 1, 1}, Vec3(2.5f, 2.5f, 0.1f));
+  board.material().lit = false;
+  board.material().mainTexture = Asset<Texture>(texture, "");
+  struct Case {
+    Vec2 offset, scale;
+    bool leftRed;
+  };
+  for (Case c : {Case{{0, 0}, {1, 1}, true}, Case{{0.5f, 0}, {1, 1}, false}, Case{{0, 0}, {-1, 1}, false}}) {
+    board.material().textureOffset = c.offset;
+    board.material().textureScale = c.scale;
+    Image frame = drawFrame();
+    Color left = around(frame, 55, 60), right = around(frame, 105, 60);
+    EXPECT_EQ(left.r > left.b, c.leftRed) << "offset " << c.offset.x << " scale " << c.scale.x;
+    EXPECT_EQ(right.r > right.b, !c.leftRed) << "offset " << c.offset.x << " scale " << c.scale.x;
+  }
+}
+
+TEST_F(OffscreenPicture, FogTurnsFarThingsToTheFogColour) {
+  addCamera({0, 0, 0}, {0, 0, -1});
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogColor = {1, 1, 1, 1};
+  settings->fogStart = 10;
+  settings->fogEnd = 60;
+  settings->fogDensity = 0.03f;
+  MeshRenderer& box = addShape("Box", {0, 0, -5}, {0, 0, 0, 1});
+  box.material().lit = false;
+  // A black box whose front face is `face` metres away shows white fog of the
+  // mode's amount, gamma-encoded.
+  struct Case {
+    FogMode mode;
+    float face;
+  };
+  const Case cases[] = {{FogMode::Linear, 5}, {FogMode::Linear, 30}, {FogMode::Linear, 80}, {FogMode::Off, 80},
+                        {FogMode::Exponential, 30}};
+  for (auto& c : cases) {
+    settings->fogMode = c.mode;
+    float size = c.face * 0.3f;
+    box.transform().setPosition({0, 0, -(c.face + size / 2)});
+    box.transform().setLocalScale(Vec3(size));
+    Color centre = around(drawFrame(), 80, 60);
+    float amount = c.mode == FogMode::Off      ? 0
+                   : c.mode == FogMode::Linear ? std::clamp((c.face - 10) / 50, 0.f, 1.f)
+                                               : 1 - std::exp(-(0.03f * c.face) * (0.03f * c.face));
+    float expected = std::pow(amount, 1 / 2.2f);
+    EXPECT_NEAR(centre.g, expected, 0.02f) << "face at " << c.face << " m, mode " << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(OffscreenPicture, WorldTextAndParticlesShowInTheirColours) {
+  Object& cam = addCamera({0, 0, 5});
+  cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+  cam.getComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  Object& sign = scene_->createObject("Sign");
+  sign.transform().setPosition({-1.5f, 0, 0});
+  auto* text = sign.addComponent<TextMesh>();
+  text->text = "HH";
+  text->characterSize = 1.5f;
+  text->color = {0, 1, 0, 1};
+  Object& sparks = scene_->createObject("Sparks");
+  sparks.transform().setPosition({1.5f, -0.5f, 0});
+  auto* ps = sparks.addComponent<ParticleSystem>();
+  ps->startColor = ps->endColor = {1, 0, 0, 1};
+  ps->speed = 0.5f;
+  ps->rate = 200;
+  ps->additive = true;
+  Image frame = drawFrame(20);
+  auto count = [&](int x0, int x1, auto test) {
+    int n = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = x0; x < x1; ++x) n += test(frame.pixel(x, y));
+    return n;
+  };
+  auto green = [](Color c) { return c.g > 0.5f && c.r < 0.2f; };
+  auto red = [](Color c) { return c.r > 0.5f && c.g < 0.2f; };
+  EXPECT_GT(count(0, 80, green), 30) << "text on the left";
+  EXPECT_GT(count(80, 160, red), 30) << "sparks on the right";
+  EXPECT_EQ(count(80, 160, green), 0);
+  EXPECT_EQ(count(0, 80, red), 0);
 }
 
 }  // namespace
