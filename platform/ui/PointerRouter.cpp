@@ -76,9 +76,6 @@ void slideTo(const std::vector<UiElement>& elements, Slider& s, Vec2 px, std::ve
 
 }  // namespace
 
-void PointerRouter::typeText(const std::string& utf8) { typed_.push_back(utf8); }
-void PointerRouter::backspace() { typed_.push_back("\b"); }
-void PointerRouter::submitText() { typed_.push_back("\n"); }
 
 void PointerRouter::process(Scene& scene, Input* input) {
   if (!queue_.empty()) {
@@ -97,6 +94,11 @@ void PointerRouter::process(Scene& scene, Input* input) {
         case PointerEvent::Kind::Cancel:
           up(elements, e.pointer, e.screenPx, e.kind == PointerEvent::Kind::Cancel);
           break;
+        case PointerEvent::Kind::Text:
+        case PointerEvent::Kind::Backspace:
+        case PointerEvent::Kind::Submit:
+          typing(e);
+          continue;
       }
       // After every event, so a tap that starts and ends within one frame still
       // shows its key's press and release.
@@ -104,20 +106,21 @@ void PointerRouter::process(Scene& scene, Input* input) {
     }
   }
   updateTouchKeys(scene, input);  // controls may have appeared or gone under a resting finger
+}
 
-  for (const std::string& t : typed_) {
-    later([this, t] {
-      InputField* f = entry_.focused();
-      if (!f) return;
-      if (t == "\b")
-        f->backspace();
-      else if (t == "\n")
-        f->endEdit();
-      else
-        f->type(t);
-    });
-  }
-  typed_.clear();
+// Typing reaches whichever field has focus when its turn comes, after the presses
+// before it have been handled.
+void PointerRouter::typing(const PointerEvent& e) {
+  later([this, kind = e.kind, text = e.text] {
+    InputField* f = entry_.focused();
+    if (!f) return;
+    if (kind == PointerEvent::Kind::Backspace)
+      f->backspace();
+    else if (kind == PointerEvent::Kind::Submit)
+      f->endEdit();
+    else
+      f->type(text);
+  });
 }
 
 void PointerRouter::runHandlers() {
@@ -130,7 +133,6 @@ void PointerRouter::reset(Input* input) {
   queue_.clear();
   handlers_.clear();
   pointers_.clear();
-  typed_.clear();
   if (input) input->releaseAll(KeySource::Touch);
 }
 

@@ -21,14 +21,24 @@ class Dropdown;
 class TextEntry;
 struct UiElement;
 
-// A finger or the mouse, in screen pixels from the top-left.
+// A finger or the mouse, in screen pixels from the top-left, or typing. Both go
+// through one queue so text typed before a tap is not given to the field it focuses.
 struct PointerEvent {
-  enum class Kind { Down, Move, Up, Cancel };
+  enum class Kind { Down, Move, Up, Cancel, Text, Backspace, Submit };
   Kind kind = Kind::Down;
-  int64_t pointer = 0;  // kMouse, or an id per finger
+  int64_t pointer = 0;  // kMousePointer, or an id per finger
   Vec2 screenPx{0, 0};
+  std::string text;  // UTF-8, for Text
 };
 inline constexpr int64_t kMousePointer = -1;
+
+inline PointerEvent pointerEvent(PointerEvent::Kind kind, int64_t pointer, Vec2 screenPx) {
+  PointerEvent e;
+  e.kind = kind;
+  e.pointer = pointer;
+  e.screenPx = screenPx;
+  return e;
+}
 
 // Routes pointers to the UI: each press goes to the topmost raycast target under it
 // and from there to the widget that owns it; every finger is also hit-tested against
@@ -38,9 +48,13 @@ class PointerRouter {
  public:
   explicit PointerRouter(TextEntry& entry) : entry_(entry) {}
   void push(const PointerEvent& event) { queue_.push_back(event); }
-  void typeText(const std::string& utf8);
-  void backspace();
-  void submitText();
+  void typeText(const std::string& utf8) {
+    PointerEvent e = pointerEvent(PointerEvent::Kind::Text, 0, {0, 0});
+    e.text = utf8;
+    queue_.push_back(std::move(e));
+  }
+  void backspace() { queue_.push_back(pointerEvent(PointerEvent::Kind::Backspace, 0, {0, 0})); }
+  void submitText() { queue_.push_back(pointerEvent(PointerEvent::Kind::Submit, 0, {0, 0})); }
 
   // Input step: hit-tests the queued events against the scene, updates presses,
   // drags and touch-control keys, and queues the resulting handler calls.
@@ -64,13 +78,13 @@ class PointerRouter {
   void move(const std::vector<UiElement>& elements, Pointer& p, Vec2 px);
   void up(const std::vector<UiElement>& elements, int64_t id, Vec2 px, bool cancelled);
   void updateTouchKeys(Scene& scene, Input* input);
+  void typing(const PointerEvent& e);
   void later(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }
 
   TextEntry& entry_;
   std::vector<PointerEvent> queue_;
   std::vector<std::function<void()>> handlers_;
   std::map<int64_t, Pointer> pointers_;
-  std::vector<std::string> typed_;  // "\b" for a backspace, "\n" for Return
 };
 
 }  // namespace tf::ui

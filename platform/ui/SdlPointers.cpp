@@ -34,18 +34,18 @@ void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScree
       case SDL_MOUSEBUTTONUP:
         // Touches also arrive as synthetic mouse events; the finger events carry them.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        router.push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMousePointer,
-                     mousePixels(screen, e.button.windowID, e.button.x, e.button.y)});
+        router.push(pointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMousePointer,
+                     mousePixels(screen, e.button.windowID, e.button.x, e.button.y)));
         return;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        router.push({Kind::Move, kMousePointer, mousePixels(screen, e.motion.windowID, e.motion.x, e.motion.y)});
+        router.push(pointerEvent(Kind::Move, kMousePointer, mousePixels(screen, e.motion.windowID, e.motion.x, e.motion.y)));
         return;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-        router.push({kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y) * screen.sizePx});
+        router.push(pointerEvent(kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y) * screen.sizePx));
         return;
       }
       case SDL_TEXTINPUT:
@@ -57,7 +57,7 @@ void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScree
         return;
       case SDL_WINDOWEVENT:
         // A lost window takes its mouse button with it; let go rather than stick.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router.push({Kind::Cancel, kMousePointer, {0, 0}});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router.push(pointerEvent(Kind::Cancel, kMousePointer, {0, 0}));
         return;
       default:
         return;
