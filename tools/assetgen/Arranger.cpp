@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kStepsPerBar = 16;
 
-// Mix levels, chosen by ear against a kick at 0.9.
+// Mix levels against the kick at 0.9: drums and bass carry the groove, the
+// lead sits on top, the pad stays underneath.
 constexpr float kKickGain = 0.9f, kSnareGain = 0.5f, kHatGain = 0.16f, kOpenHatGain = 0.14f, kCrashGain = 0.22f,
                 kBassGain = 0.42f, kPadGain = 0.09f, kArpGain = 0.16f, kLeadGain = 0.26f;
 

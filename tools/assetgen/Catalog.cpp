@@ -9,8 +9,8 @@
 namespace tf::assetgen {
 namespace {
 
-// Vorbis quality 0.5 is about 160 kbit/s for stereo: transparent for
-// synthesised music, and a 35 s loop stays well under a megabyte.
+// Vorbis quality 0.5 comes to about 140 kbit/s for these stereo loops: clean
+// for synthesised music, and a 40 s loop stays under a megabyte.
 constexpr double kMusicQuality = 0.5;
 
 template <class Make>

@@ -6,8 +6,8 @@
 namespace tf::assetgen {
 namespace {
 
-// Mutually prime delay lengths in samples at 44.1 kHz, so the combs' echoes do
-// not pile up on one another into a flutter.
+// Delay lengths in samples at 44.1 kHz with no simple ratios between them, so
+// the combs' echoes never line up into a flutter.
 constexpr size_t kCombLengths[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr size_t kAllPassLengths[] = {556, 441, 341, 225};
 constexpr size_t kStereoSpread = 23;  // samples
