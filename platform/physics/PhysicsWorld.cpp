@@ -93,6 +93,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
   world_->setGravity(btVector3(0, -9.81f, 0));
   world_->getSolverInfo().m_numIterations = kSolverIterations;
   world_->getSolverInfo().m_splitImpulse = true;
+  // Boxes against track triangles use face clipping; GJK alone lets them sink
+  // through large triangles.
+  world_->getDispatchInfo().m_enableSatConvex = true;
   // Static objects move only through syncFromTransforms, which updates their bounds.
   world_->setForceUpdateAllAabbs(false);
 }

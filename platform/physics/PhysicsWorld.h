@@ -134,7 +134,9 @@ class PhysicsWorld : public SceneExtension {
   void dispatchTriggers();
   void endOverlaps(ColliderSlot& slot);
   bool overlapping(uint32_t lo, uint32_t hi) const;
-  void notify(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other);
+  // For enter and stay, lo/hi name the overlap: delivery stops once a handler ends it.
+  void notify(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other, uint32_t lo = 0,
+              uint32_t hi = 0);
 
   Scene& scene_;
   PhysicsLayers* layers_ = nullptr;

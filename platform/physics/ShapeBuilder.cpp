@@ -41,6 +41,9 @@ void buildShape(const ColliderShape& spec, const Vec3& rawScale, bool onBody, Co
       btVector3 h = clampExtents(toBt(spec.size * scale * 0.5f));
       auto box = std::make_unique<btBoxShape>(h);
       box->setMargin(std::min(kDefaultMargin, 0.2f * h[h.minAxis()]));
+      // Face clipping instead of GJK alone: small boxes on long track triangles
+      // otherwise sink through them.
+      box->initializePolyhedralFeatures();
       out.shape = std::move(box);
       return;
     }

@@ -62,11 +62,8 @@ void PhysicsWorld::dispatchTriggers() {
     for (size_t k = 0; k < events_.size(); ++k) {
       TriggerEvent e = events_[k];
       if (e.phase != phase) continue;
-      // A handler may have ended this overlap already (deactivation sends its exit).
-      if (phase != TriggerPhase::Exit && !overlapping(e.lo, e.hi)) continue;
-      notify(phase, e.a, e.b);
-      if (phase != TriggerPhase::Exit && !overlapping(e.lo, e.hi)) continue;
-      notify(phase, e.b, e.a);
+      notify(phase, e.a, e.b, e.lo, e.hi);
+      notify(phase, e.b, e.a, e.lo, e.hi);
     }
   }
 }
@@ -93,9 +90,10 @@ void PhysicsWorld::endOverlaps(ColliderSlot& slot) {
 }
 
 // Calls the trigger hook on every live, enabled component of self's object.
-void PhysicsWorld::notify(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) {
+void PhysicsWorld::notify(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other, uint32_t lo,
+                          uint32_t hi) {
   Collider* s = self.get();
-  if (!s || !other) return;
+  if (!s || !other || (phase != TriggerPhase::Exit && !overlapping(lo, hi))) return;
   Object& object = s->object();
   if (object.destroyPending() || !object.activeInHierarchy()) return;
   // Copied first: a handler may add or remove components of this object.
@@ -105,6 +103,8 @@ void PhysicsWorld::notify(TriggerPhase phase, const Ref<Collider>& self, const R
   for (auto& c : object.components()) recipients_[depth].emplace_back(c.get());
   ++notifyDepth_;
   for (size_t i = 0; i < recipients_[depth].size(); ++i) {
+    // A handler may have ended this overlap already (deactivation sends its exit).
+    if (phase != TriggerPhase::Exit && !overlapping(lo, hi)) break;
     Component* c = recipients_[depth][i].get();
     Collider* o = other.get();
     if (!c || !o || !c->isActiveAndEnabled()) continue;
