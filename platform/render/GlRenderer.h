@@ -45,6 +45,8 @@ class GlRenderer : public Renderer {
   void render(Scene& scene) override;
   int framesDrawn() const override { return frames_; }
 
+  GlWindow& window() { return *window_; }
+  const GlTargets& targets() const { return targets_; }
   // Frees GPU copies of meshes and textures no longer used (after a scene change).
   void releaseUnused() { resources_->prune(); }
 

@@ -36,12 +36,11 @@ std::unique_ptr<GlWindow> GlWindow::open(const DisplayOptions& options, std::str
   if (!w->context_) return fail("cannot create an OpenGL ES 3.0 context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   SDL_GL_SetSwapInterval(options.mode == DisplayMode::Windowed ? 1 : 0);
-  SDL_AddEventWatch(&GlWindow::watch, w.get());
   return w;
 }
 
 GlWindow::~GlWindow() {
-  SDL_DelEventWatch(&GlWindow::watch, this);
+  if (watching_) SDL_DelEventWatch(&GlWindow::watch, this);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,19 +61,28 @@ void GlWindow::setFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
 }
 
+void GlWindow::watchEvents() {
+  if (watching_) return;
+  SDL_AddEventWatch(&GlWindow::watch, this);
+  watching_ = true;
+}
+
 int GlWindow::watch(void* self, SDL_Event* event) {
-  auto* w = static_cast<GlWindow*>(self);
-  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(w->window_) &&
-      event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    if (w->resized_) {
-      PixelSize size = w->drawableSize();
-      w->resized_(size.width, size.height);
-    }
-  } else if (event->type == SDL_KEYDOWN && !event->key.repeat) {
-    bool altEnter = event->key.keysym.sym == SDLK_RETURN && (event->key.keysym.mod & KMOD_ALT);
-    if (event->key.keysym.sym == SDLK_F11 || altEnter) w->setFullscreen(!w->fullscreen_);
-  }
+  static_cast<GlWindow*>(self)->handleEvent(*event);
   return 0;
+}
+
+void GlWindow::handleEvent(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_) &&
+      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (resized_) {
+      PixelSize size = drawableSize();
+      resized_(size.width, size.height);
+    }
+  } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+    if (event.key.keysym.sym == SDLK_F11 || altEnter) setFullscreen(!fullscreen_);
+  }
 }
 
 }  // namespace tf

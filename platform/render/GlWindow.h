@@ -11,8 +11,9 @@
 namespace tf {
 
 // The SDL window and its OpenGL ES 3.0 context (a hidden one on the offscreen
-// driver). Also watches the window's own events: size changes, and F11 or
-// Alt+Enter for fullscreen, so no other module has to forward them.
+// driver). It reacts to its own events: size changes, and F11 or Alt+Enter for
+// fullscreen. They come from the input module's event pump when there is one,
+// else from an SDL event watch of its own.
 class GlWindow {
  public:
   // Nothing with *error saying what failed (no display, no GLES 3.0).
@@ -29,6 +30,10 @@ class GlWindow {
   void setFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
   void onResized(std::function<void(int, int)> handler) { resized_ = std::move(handler); }
+  void handleEvent(const SDL_Event& event);
+  // For runs without the input module's pump (tools, tests): events reach
+  // handleEvent whenever anything pumps SDL's queue.
+  void watchEvents();
 
  private:
   GlWindow() = default;
@@ -38,6 +43,7 @@ class GlWindow {
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = false;
   bool videoStarted_ = false;
+  bool watching_ = false;
   std::function<void(int, int)> resized_;
 };
 

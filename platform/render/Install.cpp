@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Runtime.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/GltfModel.h"
@@ -55,10 +56,16 @@ void installRender(Runtime& runtime, const DisplayOptions& options) {
     renderer = std::make_unique<NullRenderer>(options.width, options.height, options.quality);
   } else {
     std::string error;
-    renderer = GlRenderer::create(runtime, options, &error);
-    if (!renderer)
+    auto gl = GlRenderer::create(runtime, options, &error);
+    if (!gl)
       throw std::runtime_error(std::string(options.mode == DisplayMode::Offscreen ? "offscreen" : "windowed") +
                                " display: " + error);
+    GlWindow& window = gl->window();
+    if (auto* events = runtime.service<SdlEvents>())
+      events->addEventListener([&window](const SDL_Event& e) { window.handleEvent(e); });
+    else
+      window.watchEvents();
+    renderer = std::move(gl);
   }
   Renderer& r = runtime.provide<Renderer>(std::move(renderer));
   runtime.addSystem(std::make_unique<RenderSystem>(runtime, r));

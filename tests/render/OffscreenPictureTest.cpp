@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/SdlEvents.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TextMesh.h"
@@ -290,6 +292,58 @@ TEST_F(OffscreenPicture, WorldTextAndParticlesShowInTheirColours) {
   EXPECT_GT(count(80, 160, red), 30) << "sparks on the right";
   EXPECT_EQ(count(80, 160, green), 0);
   EXPECT_EQ(count(0, 80, red), 0);
+}
+
+TEST_F(OffscreenPicture, QualityLevelsRebuildScaleSamplesAndShadowMap) {
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  auto& gl = dynamic_cast<GlRenderer&>(*renderer_);
+  struct Case {
+    int level;
+    PixelSize scene;
+    int samples, shadow;
+  };
+  for (Case c : {Case{0, {96, 72}, 0, 512}, Case{1, {128, 96}, 0, 1024}, Case{2, {160, 120}, 4, 2048}}) {
+    renderer_->setQuality(c.level);
+    drawFrame();
+    EXPECT_EQ(gl.targets().sceneSize().width, c.scene.width) << c.level;
+    EXPECT_EQ(gl.targets().sceneSize().height, c.scene.height) << c.level;
+    EXPECT_EQ(gl.targets().samples(), c.samples) << c.level;
+    EXPECT_EQ(gl.targets().shadowSize(), c.shadow) << c.level;
+    EXPECT_EQ(gl.targets().finalSize().width, 160) << "screenshots keep the window size";
+  }
+}
+
+class OffscreenWithInput : public RenderFixture {};
+
+TEST_F(OffscreenWithInput, WindowResizeArrivesThroughTheInputModulesEvents) {
+  // Installed as the app does: the input module's event service first.
+  root_ = std::filesystem::temp_directory_path() / ("tf-render-input-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root_);
+  rt_ = std::make_unique<Runtime>(1);
+  rt_->log().setEcho(false);
+  auto& events = rt_->provide(std::make_unique<SdlEvents>());
+  DisplayOptions options;
+  options.mode = DisplayMode::Offscreen;
+  options.width = 160;
+  options.height = 120;
+  installRender(*rt_, options);
+  renderer_ = rt_->service<Renderer>();
+  auto* window = static_cast<SDL_Window*>(renderer_->windowHandle());
+  SDL_SetWindowSize(window, 200, 100);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  EXPECT_EQ(renderer_->drawableSize().width, 160) << "nothing changes until the pump hands the event over";
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(window);
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 200;
+  e.window.data2 = 100;
+  events.dispatch(e);
+  EXPECT_EQ(renderer_->drawableSize().width, 200);
+  EXPECT_EQ(renderer_->drawableSize().height, 100);
+  scene_ = &rt_->newScene();
+  EXPECT_EQ(drawFrame().width, 200);
 }
 
 }  // namespace
