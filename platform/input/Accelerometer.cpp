@@ -5,14 +5,14 @@
 
 namespace tf {
 
+Vec3 tiltFromAcceleration(const float a[3]) { return -Vec3(a[0], a[1], a[2]) / SDL_STANDARD_GRAVITY; }
+
 Accelerometer::Accelerometer(SdlEvents& events, Input& input) {
   events.addEventListener([&input](const SDL_Event& e) {
     if (e.type != SDL_SENSORUPDATE) return;
     SDL_Sensor* s = SDL_SensorFromInstanceID(e.sensor.which);
     if (!s || SDL_SensorGetType(s) != SDL_SENSOR_ACCEL) return;
-    // SDL reports m/s² with the reaction to gravity (+z lying face up); the game
-    // reads the pull of gravity in g, so a phone at rest reads (0, 0, -1).
-    input.setTilt(-Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) / SDL_STANDARD_GRAVITY);
+    input.setTilt(tiltFromAcceleration(e.sensor.data));
   });
 }
 

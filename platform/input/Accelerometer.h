@@ -1,9 +1,14 @@
 #pragma once
+#include "platform/core/Math.h"
 
 namespace tf {
 
 class Input;
 class SdlEvents;
+
+// SDL reports m/s² with the reaction to gravity (+z for a phone lying face up); the
+// game reads the pull of gravity in g, so a phone at rest reads (0, 0, -1).
+Vec3 tiltFromAcceleration(const float metresPerSecond2[3]);
 
 // The device's accelerometer through SDL's sensor API, where the device has one:
 // each reading becomes the Input tilt, in g. Opened when SDL video is up (desktops
