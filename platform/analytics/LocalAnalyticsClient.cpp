@@ -37,6 +37,9 @@ void LocalAnalyticsClient::logEvent(const std::string& name) {
 
 void LocalAnalyticsClient::checkDependencies(CheckDone done) {
   if (!done) done = [](DependencyStatus) {};
+  std::erase_if(checks_, [](const std::future<void>& check) {
+    return check.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   // Only the path and the queue cross to the worker; the worker's connection is its own.
   checks_.push_back(std::async(std::launch::async,
                                [file = file_, completions = completions_, done = std::move(done)] {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
@@ -85,7 +86,7 @@ void Outbox::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void Outbox::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Outbox::Outbox(std::filesystem::path file, int64_t capacity)
-    : file_(std::move(file)), capacity_(capacity) {
+    : file_(std::move(file)), capacity_(std::max<int64_t>(capacity, 1)) {  // never the new event itself
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -71,15 +71,26 @@ TEST_F(OutboxTest, EachEventKeepsItsTimeSessionAndTheConsentInForce) {
                                          "session-a", 1}}));
 }
 
+struct CapacityCase {
+  int64_t capacity;
+  std::vector<std::string> kept;
+};
+
 TEST_F(OutboxTest, OnlyTheNewestEventsAreKeptBeyondTheCapacity) {
-  const auto file = dataDir / "analytics.db";
-  {
-    auto outbox = Outbox::open(file, nullptr, 3);
-    for (const char* name : {"a", "b", "c", "d", "e"}) outbox->append({name, 1, "s", 0});
-    EXPECT_EQ(names(outbox->events()), (std::vector<std::string>{"c", "d", "e"}));
+  const std::vector<CapacityCase> cases = {
+      {3, {"c", "d", "e"}},
+      {10, {"a", "b", "c", "d", "e"}},
+      {0, {"e"}},  // a nonsensical capacity still keeps the event just recorded
+  };
+  for (const CapacityCase& c : cases) {
+    SCOPED_TRACE("capacity " + std::to_string(c.capacity));
+    const auto file = dataDir / ("outbox" + std::to_string(c.capacity) + ".db");
+    {
+      auto outbox = Outbox::open(file, nullptr, c.capacity);
+      for (const char* name : {"a", "b", "c", "d", "e"}) outbox->append({name, 1, "s", 0});
+    }
+    EXPECT_EQ(names(Outbox::open(file, nullptr, c.capacity)->events()), c.kept);
   }
-  EXPECT_EQ(names(Outbox::open(file, nullptr, 3)->events()),
-            (std::vector<std::string>{"c", "d", "e"}));
 }
 
 TEST_F(OutboxTest, ADamagedOutboxIsMovedAsideAndAFreshOneKeepsTheEvents) {
