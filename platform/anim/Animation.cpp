@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimatedProperties.h"
+#include "platform/anim/ClipEvents.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
@@ -38,6 +39,7 @@ void Animation::start(const std::shared_ptr<AnimationClip>& c) {
                                            "Animation on " + object().path());
   playing_ = c;
   time_ = 0;
+  fresh_ = true;
 }
 
 void Animation::stop() { playing_.reset(); }
@@ -48,8 +50,14 @@ std::string Animation::currentClipName() const { return playing_ ? playing_->nam
 
 void Animation::advance(float scaledDt) {
   if (!playing_) return;
+  std::shared_ptr<AnimationClip> clip = playing_;  // show() lets go of a clip that ended
+  double before = time_;
   time_ += scaledDt;
+  std::vector<ClipEvent> due;
+  passedEvents(*clip, before, time_, clip->loop, fresh_, due);
+  fresh_ = false;
   show();
+  if (!due.empty()) fireEvents(object(), due, "Animation on " + object().path());
 }
 
 void Animation::show() {

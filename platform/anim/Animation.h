@@ -52,6 +52,7 @@ class Animation : public Component {
 
   std::shared_ptr<AnimationClip> playing_;
   double time_ = 0;  // seconds into the playing clip
+  bool fresh_ = false;  // started and not yet advanced: events at 0 are due
   std::unique_ptr<Channels> channels_;
   Pose pose_;
 };

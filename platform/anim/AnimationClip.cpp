@@ -138,6 +138,24 @@ std::shared_ptr<AnimationClip> parseClip(const Json& json, const std::string& fi
     clip->curves.push_back(readCurve(curves[i], w.at("curves").at(i)));
     lastKey = std::max(lastKey, clip->curves.back().keys.back().time);
   }
+  if (json.contains("events")) {
+    const Json& events = json["events"];
+    if (!events.is_array()) w.at("events").fail("expected a list of events");
+    for (size_t i = 0; i < events.size(); ++i) {
+      Where ew = w.at("events").at(i);
+      const Json& e = events[i];
+      if (!e.is_object() || !e.contains("time") || !e.contains("operation"))
+        ew.fail("expected {\"time\": seconds, \"operation\": name}");
+      if (!e["time"].is_number() || !std::isfinite(e["time"].get<float>()) || e["time"].get<float>() < 0)
+        ew.at("time").fail("expected a time of 0 s or more");
+      if (!e["operation"].is_string() || e["operation"].get<std::string>().empty())
+        ew.at("operation").fail("expected an operation name");
+      ClipEvent ev{e["time"].get<float>(), e["operation"].get<std::string>(), e.value("argument", Json())};
+      if (!clip->events.empty() && ev.time < clip->events.back().time) ew.at("time").fail("events must be in time order");
+      lastKey = std::max(lastKey, ev.time);
+      clip->events.push_back(std::move(ev));
+    }
+  }
   clip->length = lastKey;
   if (json.contains("length")) {
     const Json& l = json["length"];

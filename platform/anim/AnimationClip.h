@@ -34,19 +34,29 @@ struct Curve {
   Sample sample(float time) const;
 };
 
+// A named operation called on every component of the animated object (as
+// sendMessage does) when the clip's playback passes `time`.
+struct ClipEvent {
+  float time = 0;  // seconds from the clip's start
+  std::string operation;
+  Json argument;  // null: the operation is called without one
+};
+
 // Keyframed curves played by the Animator's states and the Animation player.
 struct AnimationClip {
   std::string name;
   float length = 0;  // seconds
   bool loop = false;
   std::vector<Curve> curves;
+  std::vector<ClipEvent> events;  // by time
 };
 
 // Reads a clip from its JSON form:
 //   {"name": "Spin", "length": 1, "loop": true, "curves": [
 //     {"path": "Wheel", "property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}, ...]},
 //     {"path": "Body", "component": "MeshRenderer", "property": "color", "keys": [...]}]}
-// property is position, rotation, scale or active without a component. The length
+// property is position, rotation, scale or active without a component. Optional
+// "events": [{"time": 0.5, "operation": "Shake", "argument": 2}]. The length
 // defaults to the last key's time and the name to defaultName. Throws ContentError
 // naming the file and the place in it.
 std::shared_ptr<AnimationClip> parseClip(const Json& json, const std::string& file, const std::string& jsonPath,

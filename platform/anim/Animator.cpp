@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimatedProperties.h"
+#include "platform/anim/ClipEvents.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
@@ -108,6 +109,7 @@ bool Animator::play(const std::string& stateName, int layer) {
     ls.state = s;
     ls.time = 0;
     ls.next = -1;
+    ls.fresh = true;
     return true;
   }
   warnOnce("Animator on " + object().path() + ": no state \"" + stateName + "\"" +
@@ -181,9 +183,11 @@ void Animator::takeTransitions(LayerState& ls, const LayerDef& def) {
     if (t.duration <= 0) {
       ls.state = t.to;
       ls.time = 0;
+      ls.fresh = true;
     } else {
       ls.next = t.to;
       ls.nextTime = 0;
+      ls.nextFresh = true;
       ls.fadeElapsed = 0;
       ls.fadeDuration = t.duration;
     }
@@ -191,10 +195,20 @@ void Animator::takeTransitions(LayerState& ls, const LayerDef& def) {
   }
 }
 
+void Animator::collectEvents(const StateDef& s, double from, double to, bool fromStart) {
+  if (s.clip) passedEvents(*s.clip, from, to, s.loop, fromStart, due_);
+}
+
 void Animator::advanceLayer(LayerState& ls, const LayerDef& def, float dt) {
+  double before = ls.time;
   ls.time += dt * def.states[ls.state].speed;
+  collectEvents(def.states[ls.state], before, ls.time, ls.fresh);
+  ls.fresh = false;
   if (ls.next >= 0) {
+    double nextBefore = ls.nextTime;
     ls.nextTime += dt * def.states[ls.next].speed;
+    collectEvents(def.states[ls.next], nextBefore, ls.nextTime, ls.nextFresh);
+    ls.nextFresh = false;
     ls.fadeElapsed += dt;
     if (ls.fadeElapsed >= ls.fadeDuration) {
       ls.state = ls.next;
@@ -245,8 +259,16 @@ void Animator::evaluate() {
 void Animator::advance(float scaledDt) {
   if (!ready()) return;
   float dt = scaledDt * speed;
+  due_.clear();
   for (size_t l = 0; l < layers_.size(); ++l) advanceLayer(layers_[l], built_->layers[l], dt);
   evaluate();
+  // Handlers may play states, swap the controller or switch this animator off, so
+  // they run on copies once this frame's pose is written.
+  if (!due_.empty()) {
+    std::vector<ClipEvent> events;
+    events.swap(due_);
+    fireEvents(object(), events, "Animator on " + object().path());
+  }
 }
 
 }  // namespace tf

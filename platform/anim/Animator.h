@@ -68,11 +68,13 @@ class Animator : public Component {
     double nextTime = 0;
     float fadeElapsed = 0, fadeDuration = 0;  // seconds
     float weight = 1;
+    bool fresh = true, nextFresh = true;  // not yet advanced since it started: events at 0 are due
   };
 
   bool ready();
   int parameter(const std::string& name, ParameterType type);
   void advanceLayer(LayerState& state, const LayerDef& def, float dt);
+  void collectEvents(const StateDef& s, double from, double to, bool fromStart);
   void takeTransitions(LayerState& state, const LayerDef& def);
   bool conditionsHold(const Transition& t) const;
   void sampleState(const StateDef& s, double time, Pose& into);
@@ -88,6 +90,7 @@ class Animator : public Component {
   std::vector<LayerState> layers_;
   std::unique_ptr<Channels> channels_;
   Pose total_, layerPose_, fadePose_;
+  std::vector<ClipEvent> due_;  // events passed this frame, fired once the pose is written
   std::set<std::string> warned_;
 };
 
