@@ -184,6 +184,25 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
   fs.WriteWholeFile = nullptr;
   fs.user_data = &context;
   loader.SetFsCallbacks(fs);
+  // Images decode through the same reader as textures, always to 8-bit RGBA.
+  loader.SetImageLoader(
+      [](tinygltf::Image* image, const int, std::string* err, std::string*, int, int, const unsigned char* bytes, int size,
+         void*) {
+        std::string error;
+        auto decoded = decodeImage(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)), &error);
+        if (!decoded) {
+          if (err) *err += "image \"" + image->name + "\": " + error;
+          return false;
+        }
+        image->width = decoded->width;
+        image->height = decoded->height;
+        image->component = 4;
+        image->bits = 8;
+        image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+        image->image = std::move(decoded->rgba);
+        return true;
+      },
+      nullptr);
 
   tinygltf::Model model;
   std::string err, warn;
@@ -193,10 +212,27 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
                                                  static_cast<unsigned>(bytes.size()), "")
                    : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), "");
   if (!ok) throw std::runtime_error("model " + path + ": " + (err.empty() ? "cannot be read as glTF 2.0" : err));
+  // The reader only warns about an image it could not load; a model missing its skin is broken content.
+  for (size_t i = 0; i < model.images.size(); ++i)
+    if (model.images[i].image.empty())
+      throw std::runtime_error("model " + path + ": image " + std::to_string(i) + " (\"" + model.images[i].uri +
+                               "\") cannot be read" + (warn.empty() ? "" : ": " + warn));
 
   auto mesh = std::make_shared<Mesh>();
+  std::vector<std::shared_ptr<Texture>> images(model.images.size());
   for (auto& m : model.materials) {
     Material material;
+    int textureIndex = m.pbrMetallicRoughness.baseColorTexture.index;
+    if (textureIndex >= 0 && textureIndex < static_cast<int>(model.textures.size())) {
+      int source = model.textures[textureIndex].source;
+      if (source >= 0 && source < static_cast<int>(model.images.size())) {
+        const auto& img = model.images[source];
+        if (!images[source] && img.component == 4 && img.bits == 8 &&
+            img.image.size() == static_cast<size_t>(img.width) * img.height * 4)
+          images[source] = Texture::fromImage(Image{img.width, img.height, img.image});
+        if (images[source]) material.mainTexture = Asset<Texture>(images[source], path + "#image" + std::to_string(source));
+      }
+    }
     const auto& f = m.pbrMetallicRoughness.baseColorFactor;
     if (f.size() == 4)
       material.color = {static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]), static_cast<float>(f[3])};

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/content/ContentFiles.h"
@@ -15,6 +16,11 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
 std::shared_ptr<Texture> loadTexture(Runtime& runtime, const std::string& path) {
   std::string error;
   auto bytes = readContentFile(runtime, path, &error);
+  // Resources are named without their extension ("Textures/Segment"); the generator writes PNGs.
+  if (!bytes && std::filesystem::path(path).extension().empty()) {
+    std::string ignored;
+    bytes = readContentFile(runtime, path + ".png", &ignored);
+  }
   if (!bytes) throw std::runtime_error("texture " + path + ": " + error);
   auto image = decodeImage(*bytes, &error);
   if (!image) throw std::runtime_error("texture " + path + ": " + error);

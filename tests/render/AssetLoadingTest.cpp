@@ -96,11 +96,13 @@ std::string quadBuffer() {
   return bin;
 }
 
-std::string quadGltf(const std::string& bufferUri) {
-  return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+std::string quadGltf(const std::string& bufferUri, const std::string& imageUri = "") {
+  std::string textured = imageUri.empty() ? "" : R"(, "baseColorTexture": {"index": 0})";
+  std::string images = imageUri.empty() ? "" : R"("images": [{"uri": ")" + imageUri + R"("}], "textures": [{"source": 0}],)";
+  return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],)" + images + R"(
     "nodes": [{"mesh": 0, "translation": [0, 2, 0], "scale": [3, 3, 3]}],
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "indices": 2, "material": 0}]}],
-    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.2, 0.4, 0.6, 1], "roughnessFactor": 0.25}}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.2, 0.4, 0.6, 1], "roughnessFactor": 0.25)" + textured + R"(}}],
     "buffers": [{"uri": ")" + bufferUri + R"(", "byteLength": 92}],
     "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 48}, {"buffer": 0, "byteOffset": 48, "byteLength": 32},
                     {"buffer": 0, "byteOffset": 80, "byteLength": 12}],
@@ -122,6 +124,27 @@ TEST_F(AssetLoading, GltfModelIsPlacedByItsNodesWithItsOwnColours) {
   ASSERT_EQ(mesh->modelMaterials.size(), 1u);
   EXPECT_NEAR(mesh->modelMaterials[0].color.b, 0.6f, 1e-6f);
   EXPECT_NEAR(mesh->modelMaterials[0].smoothness, 0.75f, 1e-6f);
+}
+
+TEST_F(AssetLoading, GltfModelBringsItsBaseColourTexture) {
+  writeFile("models/quad.bin", quadBuffer());
+  writeFile("models/skin.png", tinyPng());
+  writeFile("models/Textured.gltf", quadGltf("quad.bin", "skin.png"));
+  auto mesh = rt_->assets().load<Mesh>("models/Textured.gltf");
+  ASSERT_EQ(mesh->modelMaterials.size(), 1u);
+  const auto& texture = mesh->modelMaterials[0].mainTexture;
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->image.width, 2);
+  EXPECT_EQ(texture->image.pixel(0, 0), (Color{1, 0, 0, 1}));
+
+  writeFile("models/Outside.gltf", quadGltf("quad.bin", "../../skin.png"));
+  EXPECT_THROW(rt_->assets().load<Mesh>("models/Outside.gltf"), std::runtime_error);
+}
+
+TEST_F(AssetLoading, TextureNamedWithoutExtensionIsItsPng) {
+  writeFile("resources/Segment.png", tinyPng());
+  EXPECT_EQ(rt_->assets().load<Texture>("resources/Segment")->image.width, 2);
+  EXPECT_THROW(rt_->assets().load<Texture>("resources/Segment.jpg"), std::runtime_error);
 }
 
 TEST_F(AssetLoading, GltfModelMayNotReachOutsideTheContentFolder) {
