@@ -64,6 +64,20 @@ struct AnimatorController {
 // Loads a clip named by path for a state ("animators/Spin.clip.json").
 using ClipLoader = std::function<std::shared_ptr<AnimationClip>(const std::string& path)>;
 
+// Reads a controller from its JSON form:
+//   {"parameters": [{"name": "collected", "type": "bool", "default": false},
+//                   {"name": "index", "type": "int"}, {"name": "blend", "type": "float"},
+//                   {"name": "play", "type": "trigger"}],
+//    "layers": [{"name": "Base", "weight": 1, "defaultState": "Spin",
+//      "states": [{"name": "Spin", "clip": "animators/CoinSpin.clip.json", "speed": 1, "loop": true},
+//                 {"name": "Pop", "clip": {...a clip written in place...}}],
+//      "transitions": [{"from": "Spin", "to": "Pop", "duration": 0.25, "exitTime": 0.5,
+//                       "conditions": [{"parameter": "collected", "equals": true},
+//                                      {"parameter": "index", "greater": 2}]},
+//                      {"from": "Any", "to": "Spin", "conditions": [{"parameter": "play"}]}]}]}
+// A condition is a trigger (no comparison), a bool with equals/notEquals, an int with
+// equals/notEquals/greater/less, or a float with greater/less. The first state is the
+// default; a state loops as its clip does unless "loop" says otherwise.
 // Throws ContentError naming the file and the place in it.
 std::shared_ptr<AnimatorController> parseController(const Json& json, const std::string& file,
                                                     const ClipLoader& loadClip);
