@@ -19,6 +19,7 @@ Tweens& Tweens::of(Runtime& runtime) {
 Tween Tweens::start(std::unique_ptr<TweenTrack> track, float seconds) {
   Running r;
   r.id = nextId_++;
+  r.key = track->key();
   r.track = std::move(track);
   r.duration = std::max(seconds, 0.f);
   running_.push_back(std::move(r));
@@ -85,10 +86,9 @@ const Tweens::Running* Tweens::find(uint64_t id) const {
 void Tweens::begin(Running& r) {
   r.begun = true;
   r.track->begin();
-  TweenKey key = r.track->key();
   for (auto& other : running_) {
     if (&other == &r || other.ended || !other.begun || other.superseded) continue;
-    if (!(other.track->key() == key)) continue;
+    if (!(other.key == r.key)) continue;
     // Started earlier: this one takes over. Started later but already moving (it had
     // a shorter delay): it keeps the property.
     if (other.id < r.id)

@@ -50,6 +50,7 @@ class Tweens {
   struct Running {
     uint64_t id = 0;
     std::unique_ptr<TweenTrack> track;
+    TweenKey key;  // the track's, kept so that rivals are found without rebuilding it
     float duration = 0;  // seconds
     float delay = 0;     // seconds
     double elapsed = 0;  // seconds since start, delay included
