@@ -87,7 +87,7 @@ bool GlRenderer::init(std::string* error) {
   lit_ = {u("u_model"),       u("u_viewProj"),      u("u_normalMatrix"),   u("u_uvTransform"),  u("u_color"),
           u("u_texture"),     u("u_lit"),           u("u_smoothness"),     u("u_receiveShadows"), u("u_cameraPos"),
           u("u_sunDir"),      u("u_sunColor"),      u("u_shadowsOn"),      u("u_shadowMatrix"), u("u_shadowMap"),
-          u("u_shadowTexel"), u("u_normalBias"),    u("u_ambientSky"),     u("u_ambientGround"), u("u_pointCount"),
+          u("u_shadowTexel"), u("u_normalBias"),    u("u_shadowFilter"),    u("u_ambientSky"),     u("u_ambientGround"), u("u_pointCount"),
           u("u_pointPosRange"), u("u_pointColor"),  u("u_fog"),            u("u_fogColor")};
   shadowModel_ = glGetUniformLocation(shadowProgram_, "u_model");
   shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_viewProj");
@@ -286,6 +286,7 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   glUniformMatrix4fv(lit_.shadowMatrix, 1, GL_FALSE, &look.shadowMatrix[0][0]);
   glUniform1f(lit_.shadowTexel, look.shadowTexel);
   glUniform1f(lit_.normalBias, look.normalBias);
+  glUniform1i(lit_.shadowFilter, qualitySettings(quality_).shadowFilterWidth);
   glUniform3fv(lit_.ambientSky, 1, &look.ambientSky.x);
   glUniform3fv(lit_.ambientGround, 1, &look.ambientGround.x);
   glUniform4fv(lit_.fog, 1, &look.fog.x);

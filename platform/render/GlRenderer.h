@@ -55,7 +55,7 @@ class GlRenderer : public Renderer {
 
   struct LitUniforms {
     GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, smoothness, receiveShadows;
-    GLint cameraPos, sunDir, sunColor, shadowsOn, shadowMatrix, shadowMap, shadowTexel, normalBias;
+    GLint cameraPos, sunDir, sunColor, shadowsOn, shadowMatrix, shadowMap, shadowTexel, normalBias, shadowFilter;
     GLint ambientSky, ambientGround, pointCount, pointPosRange, pointColor, fog, fogColor;
   };
   struct Look;  // the scene's air, sky and lights for this frame

@@ -48,6 +48,7 @@ uniform mat4 u_shadowMatrix;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowTexel;
 uniform float u_normalBias;
+uniform int u_shadowFilter;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform int u_pointCount;
@@ -57,19 +58,20 @@ uniform vec4 u_fog;  // mode (0 off, 1 linear, 2 exponential), density, start, e
 uniform vec3 u_fogColor;
 out vec4 o_color;
 
-// Percentage-closer filtering over a 4x4 tap grid on top of the hardware's 2x2,
-// so shadow edges are soft instead of stair-stepped.
+// Percentage-closer filtering over an n x n tap grid (n by quality level) on top
+// of the hardware's 2x2, so shadow edges are soft instead of stair-stepped.
 float sunShadow(vec3 n) {
   vec4 sc = u_shadowMatrix * vec4(v_worldPos + n * u_normalBias, 1.0);
   vec3 p = sc.xyz / sc.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float sum = 0.0;
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) {
-      vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_shadowTexel;
+  float centre = float(u_shadowFilter - 1) * 0.5;
+  for (int y = 0; y < u_shadowFilter; ++y)
+    for (int x = 0; x < u_shadowFilter; ++x) {
+      vec2 offset = (vec2(float(x), float(y)) - centre) * u_shadowTexel;
       sum += texture(u_shadowMap, vec3(p.xy + offset, p.z));
     }
-  return sum / 16.0;
+  return sum / float(u_shadowFilter * u_shadowFilter);
 }
 
 void main() {
