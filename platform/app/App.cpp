@@ -36,7 +36,7 @@ int dumpStore(const CommandLine& cl) {
 
 }  // namespace
 
-int runApp(int argc, const char* const* argv) {
+int runApp(int argc, const char* const* argv, const GameRegistration& registerGame) {
   std::string error;
   auto parsed = parseCommandLine(argc, argv, &error);
   if (!parsed) {
@@ -86,6 +86,7 @@ int runApp(int argc, const char* const* argv) {
   host.store = store;
   try {
     installPlatform(runtime, cl, host);
+    if (registerGame) registerGame(runtime);
   } catch (const std::exception& e) {
     std::cerr << "torqueflip: " << e.what() << '\n';
     return kExitUsage;

@@ -2,7 +2,9 @@
 
 #include "platform/app/ScriptPlayer.h"
 #include "platform/app/Ticker.h"
+#include "platform/analytics/Install.h"
 #include "platform/anim/Install.h"
+#include "platform/app/DataDir.h"
 #include "platform/audio/Install.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
@@ -34,6 +36,7 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   if (cl.quality) display.quality = *cl.quality;
   installRender(runtime, display);
   installUi(runtime);
+  installAnalytics(runtime, dataDirectory(cl.dataDir));
 
   // Scene files name layers; the physics table knows them.
   if (auto* layers = runtime.service<PhysicsLayers>())
