@@ -107,7 +107,7 @@ bool Animator::play(const std::string& stateName, int layer) {
     if (s < 0) continue;
     LayerState& ls = layers_[l];
     ls.state = s;
-    ls.time = 0;
+    ls.time = ls.lastTime = 0;
     ls.next = -1;
     ls.fresh = true;
     return true;
@@ -172,17 +172,26 @@ bool Animator::conditionsHold(const Transition& t) const {
   return true;
 }
 
+bool Animator::exitTimeReached(const Transition& t, const StateDef& s, const LayerState& ls) const {
+  float now = stateNormalizedTime(s, ls.time);
+  if (!s.loop || t.exitTime >= 1) return now >= t.exitTime;
+  // A looping state with an exit time inside its clip may leave at that point of any
+  // pass, but only as playback passes it, not anywhere after it.
+  float before = stateNormalizedTime(s, ls.lastTime);
+  return std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
+}
+
 void Animator::takeTransitions(LayerState& ls, const LayerDef& def) {
   for (const Transition& t : def.transitions) {
     if (t.from >= 0 && t.from != ls.state) continue;
     if (t.from < 0 && t.to == ls.state && !t.canTransitionToSelf) continue;
-    if (t.hasExitTime && stateNormalizedTime(def.states[ls.state], ls.time) < t.exitTime) continue;
+    if (t.hasExitTime && !exitTimeReached(t, def.states[ls.state], ls)) continue;
     if (!conditionsHold(t)) continue;
     for (const Condition& c : t.conditions)
       if (c.mode == ConditionMode::Trigger) values_[c.parameter] = 0;  // a trigger is used up by firing
     if (t.duration <= 0) {
       ls.state = t.to;
-      ls.time = 0;
+      ls.time = ls.lastTime = 0;
       ls.fresh = true;
     } else {
       ls.next = t.to;
@@ -201,6 +210,7 @@ void Animator::collectEvents(const StateDef& s, double from, double to, bool fro
 
 void Animator::advanceLayer(LayerState& ls, const LayerDef& def, float dt) {
   double before = ls.time;
+  ls.lastTime = before;
   ls.time += dt * def.states[ls.state].speed;
   collectEvents(def.states[ls.state], before, ls.time, ls.fresh);
   ls.fresh = false;
@@ -213,6 +223,7 @@ void Animator::advanceLayer(LayerState& ls, const LayerDef& def, float dt) {
     if (ls.fadeElapsed >= ls.fadeDuration) {
       ls.state = ls.next;
       ls.time = ls.nextTime;
+      ls.lastTime = nextBefore;
       ls.next = -1;
     }
   }

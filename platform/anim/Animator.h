@@ -63,7 +63,8 @@ class Animator : public Component {
  private:
   struct LayerState {
     int state = 0;
-    double time = 0;  // seconds into the state, its speed applied
+    double time = 0;      // seconds into the state, its speed applied
+    double lastTime = 0;  // `time` before this frame's advance
     int next = -1;    // state faded towards, -1 when no cross-fade runs
     double nextTime = 0;
     float fadeElapsed = 0, fadeDuration = 0;  // seconds
@@ -77,6 +78,7 @@ class Animator : public Component {
   void collectEvents(const StateDef& s, double from, double to, bool fromStart);
   void takeTransitions(LayerState& state, const LayerDef& def);
   bool conditionsHold(const Transition& t) const;
+  bool exitTimeReached(const Transition& t, const StateDef& s, const LayerState& ls) const;
   void sampleState(const StateDef& s, double time, Pose& into);
   void evaluate();
   float stateNormalizedTime(const StateDef& s, double time) const;

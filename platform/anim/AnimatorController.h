@@ -32,7 +32,9 @@ struct Transition {
   int to = 0;
   std::vector<Condition> conditions;
   bool hasExitTime = false;
-  float exitTime = 0;  // fraction of the source state's clip (1 = its end); may exceed 1 for looping states
+  // Fraction of the source state's clip (1 = its end). For a looping state a value
+  // below 1 is that point of every pass; 1 or more is reached once.
+  float exitTime = 0;
   float duration = 0;  // seconds of cross-fade
   bool canTransitionToSelf = false;  // only for "Any": restart a state it is already in
 };

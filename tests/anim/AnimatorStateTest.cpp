@@ -114,6 +114,25 @@ TEST_F(AnimFixture, ExitTimeLeavesTheStateAfterItsClip) {
   EXPECT_FALSE(banner.activeSelf());
 }
 
+TEST_F(AnimFixture, LoopingStateLeavesAtItsExitPointOfALaterPass) {
+  // An idle loop that may only hand over half-way through a pass.
+  Json j = Json::parse(R"({"parameters": [{"name": "go", "type": "bool"}], "layers": [{"states": [
+      {"name": "Idle", "loop": true, "clip": {"length": 1, "curves": [
+        {"property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 2]}]}]}},
+      {"name": "Wave"}],
+    "transitions": [{"from": "Idle", "to": "Wave", "exitTime": 0.5,
+                     "conditions": [{"parameter": "go", "equals": true}]}]}]})");
+  Object& o = make("Fan");
+  Animator& anim = *o.addComponent<Animator>();
+  anim.setController(Asset<AnimatorController>(parseController(j, "inline", {}), "inline"));
+  simulate(0.7f);
+  anim.setBool("go", true);  // too late for this pass's half-way point
+  simulate(0.7f);
+  EXPECT_TRUE(anim.isInState("Idle"));
+  simulate(0.15f);
+  EXPECT_TRUE(anim.isInState("Wave")) << "left at 1.5 passes";
+}
+
 TEST_F(AnimFixture, AnyTransitionInterruptsAndCanRestartItsState) {
   Object& banners = make("Banners");
   make("Banner", &banners);
