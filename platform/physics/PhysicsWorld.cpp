@@ -58,11 +58,12 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     return;
   }
-  // Contacts found while the pair was still allowed must not linger.
+  // A forbidden pair loses its contacts now; Bullet makes a fresh algorithm if it is
+  // allowed again, and until then the pair costs nothing.
   if (pair.m_algorithm) {
-    btManifoldArray manifolds;
-    pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
   }
 }
 
@@ -259,8 +260,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
   slot->serial = nextSerial_++;
   slot->depth = depthOf(b.object());
   slot->compound = std::make_unique<btCompoundShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(std::max(b.mass_, 1e-6f), nullptr, slot->compound.get(),
-                                                slot->unitInertia * b.mass_);
+  btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, slot->compound.get(), slot->unitInertia);
   info.m_linearDamping = 0;  // drag is applied by afterStep
   info.m_angularDamping = 0;
   slot->rigid = std::make_unique<btRigidBody>(info);
@@ -357,7 +357,12 @@ void PhysicsWorld::applyBodySettings(BodySlot& slot) {
     r.setCollisionFlags((r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                         btCollisionObject::CF_KINEMATIC_OBJECT);
   } else {
-    btScalar m = std::max(b.mass_, 1e-6f);
+    if (!(b.mass_ > 0) && !slot.reportedMass) {
+      scene_.runtime().log().write("Physics: RigidBody on " + b.object().path() + ": mass " + std::to_string(b.mass_) +
+                                   " is not positive; it moves as 0.000001 kg");
+      slot.reportedMass = true;
+    }
+    btScalar m = b.mass_ > 0 ? b.mass_ : 1e-6f;
     r.setMassProps(m, slot.unitInertia * m);
     r.setCollisionFlags(r.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   }
@@ -406,7 +411,13 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
 }  // namespace
 
 void PhysicsWorld::setIgnored(Collider& a, Collider& b, bool ignore) {
-  if (!a.slot_ || !b.slot_ || &a == &b) return;
+  if (&a == &b) return;
+  if (!a.slot_ || !b.slot_) {
+    scene_.runtime().log().write("Physics: ignoreCollision needs two active colliders; " + a.object().path() +
+                                 (a.slot_ ? "" : " (inactive)") + " and " + b.object().path() +
+                                 (b.slot_ ? "" : " (inactive)"));
+    return;
+  }
   uint64_t key = pairKey(a.slot_->serial, b.slot_->serial);
   if (ignore) {
     if (ignoredPairs_.insert(key).second) ++a.slot_->ignoreCount, ++b.slot_->ignoreCount;

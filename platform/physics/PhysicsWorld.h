@@ -55,6 +55,7 @@ struct BodySlot {
   std::vector<ColliderSlot*> triggers;
   btVector3 unitInertia{0.1f, 0.1f, 0.1f};  // kg*m^2 per kg of mass
   bool shapeDirty = true;
+  bool reportedMass = false;
   Vec3 lastPosition{0, 0, 0};  // the transform pose after the last sync or write-back
   Quat lastRotation{1, 0, 0, 0};
 };
@@ -164,7 +165,6 @@ class PhysicsWorld : public SceneExtension {
   std::vector<TriggerEvent> events_;
   std::vector<std::vector<Ref<Component>>> recipients_;  // one list per nesting depth
   int notifyDepth_ = 0;
-  btManifoldArray manifoldScratch_;
 };
 
 // Conversions between the runtime's math and Bullet's.

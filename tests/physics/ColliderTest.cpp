@@ -127,3 +127,36 @@ TEST_F(Colliders, BrokenMeshIsRefusedWithAReason) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+// Creates a falling crate from inside update, the way a template is instantiated in play.
+class Spawner : public Component {
+ public:
+  Object* made = nullptr;
+  void update() override {
+    if (made) return;
+    scene().beginBatch();
+    made = &scene().createObject("Spawned");
+    made->transform().setPosition(Vec3(0, 2, 0));
+    made->addComponent<BoxCollider>();
+    made->addComponent<RigidBody>();
+    scene().endBatch();
+  }
+};
+
+TEST_F(Colliders, ObjectsCreatedDuringAFrameJoinTheNextStep) {
+  ground();
+  auto* spawner = object("Spawner", Vec3(0, 0, 0)).addComponent<Spawner>();
+  steps(1);
+  ASSERT_NE(spawner->made, nullptr);
+  EXPECT_EQ(spawner->made->transform().position().y, 2.f);
+  steps(1);
+  EXPECT_LT(spawner->made->transform().position().y, 2.f) << "falls from the next step on";
+  simulate(2);
+  EXPECT_NEAR(spawner->made->transform().position().y, 0.5f, 0.03f);
+}
+
+}  // namespace
+}  // namespace tf::test

@@ -98,5 +98,17 @@ TEST_F(ContentFields, BadValuesAreRefusedWithTheirReason) {
   EXPECT_EQ(written, Json::array());
 }
 
+TEST_F(ContentFields, BrokenDeclarationsAreLoggedWithTheirObject) {
+  Object& track = object("Track", Vec3(0, 0, 0));
+  declare(track, "MeshCollider", {{"vertices", {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}}, {"triangles", {0, 1, 5}}});
+  Object& crate = object("Crate", Vec3(0, 3, 0));
+  declare(crate, "BoxCollider", Json::object());
+  declare(crate, "RigidBody", {{"mass", 0}});
+  steps(2);
+  EXPECT_TRUE(rt.log().contains("MeshCollider on /Track: triangle index 5")) << rt.log().lines().size();
+  EXPECT_TRUE(rt.log().contains("RigidBody on /Crate: mass 0"));
+  EXPECT_LT(crate.transform().position().y, 3.f) << "still simulated";
+}
+
 }  // namespace
 }  // namespace tf::test

@@ -186,3 +186,33 @@ TEST_F(Triggers, HandlersMayDestroyOrHideEitherSideMidDispatch) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+// Counts every trigger callback; unloading must not call any.
+class Counter : public Component {
+ public:
+  int* calls = nullptr;
+  void onTriggerEnter(Collider&) override { ++*calls; }
+  void onTriggerStay(Collider&) override { ++*calls; }
+  void onTriggerExit(Collider&) override { ++*calls; }
+};
+
+TEST_F(Triggers, UnloadingTheSceneCallsNoHandlers) {
+  int calls = 0;
+  volume().object().addComponent<Counter>()->calls = &calls;
+  RigidBody& body = box("Body", Vec3(5, 0, 0));
+  body.setUseGravity(false);
+  body.object().addComponent<Counter>()->calls = &calls;
+  steps(3);
+  ASSERT_GT(calls, 0);
+  int before = calls;
+  rt.newScene("Next");  // the old scene and its world go away
+  EXPECT_EQ(calls, before);
+  steps(2);
+  EXPECT_EQ(calls, before);
+}
+
+}  // namespace
+}  // namespace tf::test
