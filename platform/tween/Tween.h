@@ -10,8 +10,9 @@ class Tweens;
 
 // A handle to one tween, returned by Tweens so that settings can be chained:
 //   Tweens::of(runtime).move(obj, target, 1.5f).setEase(Ease::OutBack).setDelay(0.2f).onComplete(fn);
-// Settings take effect when made in the same frame the tween was started. A handle
-// whose tween has ended ignores every call. Do not keep it beyond its runtime.
+// Make the settings before the tween's first advance (in the frame it was started);
+// later changes apply from the next advance on. A handle whose tween has ended
+// ignores every call. Do not keep it beyond its runtime.
 class Tween {
  public:
   Tween() = default;
