@@ -26,7 +26,10 @@ std::optional<Key> keyFromName(const std::string& name) {
   return std::nullopt;
 }
 
-const char* keyName(Key key) { return kNames[static_cast<int>(key)]; }
+const char* keyName(Key key) {
+  auto i = static_cast<unsigned>(key);
+  return i < kNames.size() ? kNames[i] : "?";
+}
 
 bool Input::KeyState::held() const {
   return std::any_of(bySource.begin(), bySource.end(), [](bool b) { return b; });
@@ -37,6 +40,7 @@ bool Input::pressedThisFrame(Key key) const { return state(key).pressed; }
 bool Input::releasedThisFrame(Key key) const { return state(key).released; }
 
 void Input::setKey(Key key, bool down, KeySource source) {
+  if (!valid(key)) return;
   KeyState& k = keys_[static_cast<int>(key)];
   bool was = k.held();
   k.bySource[static_cast<int>(source)] = down;

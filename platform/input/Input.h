@@ -20,7 +20,7 @@ inline constexpr int kKeySourceCount = 3;
 
 // "Up", "down", "ESCAPE"... (case does not matter); empty for anything else.
 std::optional<Key> keyFromName(const std::string& name);
-const char* keyName(Key key);
+const char* keyName(Key key);  // "?" for a value outside the list
 
 // Key states and the device tilt, as the game sees them during one frame.
 // Edges ("pressed/released this frame") last from one end of frame to the next, so
@@ -55,9 +55,12 @@ class Input {
     bool released = false;
     bool held() const;
   };
-  const KeyState& state(Key key) const { return keys_[static_cast<int>(key)]; }
+  // Content can name a key by a number outside the list; such a key is never held.
+  static bool valid(Key key) { return static_cast<unsigned>(key) < static_cast<unsigned>(kKeyCount); }
+  const KeyState& state(Key key) const { return valid(key) ? keys_[static_cast<int>(key)] : none_; }
 
   std::array<KeyState, kKeyCount> keys_{};
+  KeyState none_{};
   Vec3 tilt_{0.f, 0.f, -1.f};
 };
 

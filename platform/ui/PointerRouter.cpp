@@ -228,7 +228,7 @@ void PointerRouter::updateTouchKeys(Scene& scene, Input* input) {
     bool on = false;
     const RectTransform* rt = c->object().getComponent<RectTransform>();
     const Canvas* canvas = rootCanvasOf(c->object());
-    if (c->enabled() && rt && canvas && canvas->enabled()) {
+    if (c->hasKey() && c->enabled() && rt && canvas && canvas->enabled()) {
       UiRect r = rt->rect();
       for (const auto& [id, p] : pointers_)
         if (r.contains(toCanvas(*canvas, p.screenPx))) on = true;

@@ -10,9 +10,11 @@ namespace {
 
 const Vec2 kLooseScreen{1920, 1080};
 
-// Transform offsets and scale that animators and tweens give a UI element.
-UiRect applyTransform(const UiRect& r, const Transform& t, Vec2 pivot) {
-  Vec2 offset(t.localPosition().x, t.localPosition().y);
+// Transform offsets and scale that animators and tweens give a UI element. A grid
+// owns its cells' places, so there only the scale counts (tiles parented into a grid
+// keep whatever local position their template had).
+UiRect applyTransform(const UiRect& r, const Transform& t, Vec2 pivot, bool placedByGrid) {
+  Vec2 offset = placedByGrid ? Vec2(0, 0) : Vec2(t.localPosition().x, t.localPosition().y);
   Vec2 scale(t.localScale().x, t.localScale().y);
   Vec2 pivotPoint = r.min + r.size() * pivot;
   UiRect out{pivotPoint + (r.min - pivotPoint) * scale + offset, pivotPoint + (r.max - pivotPoint) * scale + offset};
@@ -54,7 +56,7 @@ UiRect RectTransform::rect() const {
     r = grid->cellRect(parentRect, cell);
   else
     r = placeInParent(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
-  return applyTransform(r, self.transform(), pivot);
+  return applyTransform(r, self.transform(), pivot, cell >= 0);
 }
 
 }  // namespace tf::ui

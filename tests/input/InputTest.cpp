@@ -166,3 +166,17 @@ TEST_F(InputTest, HeadlessFramesNeverStartSdlVideo) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST_F(InputTest, AKeyOutsideTheListIsNeverHeld) {
+  const Key odd = static_cast<Key>(7);
+  input().setKey(odd, true);
+  EXPECT_FALSE(input().held(odd));
+  EXPECT_FALSE(input().pressedThisFrame(odd));
+  EXPECT_STREQ(keyName(odd), "?");
+}
+
+}  // namespace
+}  // namespace tf

@@ -90,6 +90,7 @@ TEST_F(UiFixture, GridChildrenArePlacedInOrderRowByRow) {
   std::vector<Object*> items;
   for (int i = 0; i < 7; ++i) items.push_back(&element("Item" + std::to_string(i), {0, 0}, {10, 10}, &gridObject));
   items[1]->setActive(false);  // hidden tiles leave no gap
+  items[2]->transform().setLocalPosition(Vec3(300, -40, 0));  // a tile keeps its template's place: ignored
   const std::vector<std::pair<int, Vec2>> expected = {
       {0, {155, 685}}, {2, {375, 685}}, {3, {595, 685}}, {4, {155, 575}}, {5, {375, 575}}, {6, {595, 575}}};
   for (auto [index, min] : expected) {

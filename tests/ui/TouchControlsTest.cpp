@@ -143,3 +143,23 @@ TEST_F(TouchControlsTest, ATouchReleaseLeavesAKeyboardHoldOfTheSameKey) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST_F(UiFixture, AControlWithAKeyNumberOutsideTheListIsLoggedAndReportsNothing) {
+  scene->beginBatch();
+  Object& o = element("Odd", {960, 540}, {400, 400});
+  auto* c = o.addComponent<ui::TouchControl>();
+  NullFieldReader reader;
+  rt.types().find(typeid(ui::TouchControl))->field("key")->read(c, Json(9), reader);
+  scene->endBatch();
+  EXPECT_TRUE(rt.log().contains("TouchControl /Canvas/Odd: key 9 is not one of Up, Down, Left, Right, Escape"));
+  pointer(ui::PointerEvent::Kind::Down, {960, 540});
+  rt.frame(1 / 60.f);
+  EXPECT_FALSE(c->held());
+  for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Escape}) EXPECT_FALSE(rt.service<Input>()->held(k));
+}
+
+}  // namespace
+}  // namespace tf

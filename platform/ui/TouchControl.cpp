@@ -1,0 +1,13 @@
+#include "platform/ui/TouchControl.h"
+
+#include "platform/core/Object.h"
+
+namespace tf::ui {
+
+void TouchControl::awake() {
+  if (!hasKey())
+    log("TouchControl " + object().path() + ": key " + std::to_string(static_cast<int>(key)) +
+        " is not one of Up, Down, Left, Right, Escape; the control reports nothing");
+}
+
+}  // namespace tf::ui
