@@ -1,0 +1,332 @@
+#include "bike/Motorcycle_Controller.h"
+
+#include <algorithm>
+
+#include "levelplay/Checkpoint.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/ScoreStats.h"
+#include "platform/core/Object.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Store.h"
+
+namespace tf {
+
+namespace {
+
+// Upright riding pose the stabilising hooks pull the frame towards: 5 degrees nose up.
+const Quat& uprightPose() {
+  static const Quat q = quatFromEuler(Vec3(0, 0, 5));
+  return q;
+}
+
+constexpr float kMinPitch = 0.5f, kMaxPitch = 1.8f;
+
+Collider* colliderOf(const Ref<RigidBody>& body) {
+  return body ? body->object().getComponent<Collider>() : nullptr;
+}
+
+}  // namespace
+
+void Motorcycle_Controller::describe(ClassBuilder<Motorcycle_Controller>& c) {
+  c.staticField("instance", &Motorcycle_Controller::instance)
+      .field("forMobile", &Motorcycle_Controller::forMobile)
+      .field("is2D", &Motorcycle_Controller::is2D)
+      .field("usingAccelerometer", &Motorcycle_Controller::usingAccelerometer)
+      .staticField("crash", &Motorcycle_Controller::crash)
+      .staticField("crashed", &Motorcycle_Controller::crashed)
+      .staticField("isControllable", &Motorcycle_Controller::isControllable)
+      .staticField("isAccelerateTurorial", &Motorcycle_Controller::isAccelerateTurorial)
+      .staticField("isBrakeTurorial", &Motorcycle_Controller::isBrakeTurorial)
+      .staticField("isLeftRightTurorial", &Motorcycle_Controller::isLeftRightTurorial)
+      .staticField("isJumpTurorial", &Motorcycle_Controller::isJumpTurorial)
+      .staticField("score", &Motorcycle_Controller::score)
+      .field("body", &Motorcycle_Controller::body)
+      .field("frontFork", &Motorcycle_Controller::frontFork)
+      .field("rearFork", &Motorcycle_Controller::rearFork)
+      .field("frontWheel", &Motorcycle_Controller::frontWheel)
+      .field("rearWheel", &Motorcycle_Controller::rearWheel)
+      .field("speed", &Motorcycle_Controller::speed)
+      .field("groundedWeightFactor", &Motorcycle_Controller::groundedWeightFactor)
+      .field("inAirRotationSpeed", &Motorcycle_Controller::inAirRotationSpeed)
+      .field("wheelieStrength", &Motorcycle_Controller::wheelieStrength)
+      .field("leftHand", &Motorcycle_Controller::leftHand)
+      .field("rightHand", &Motorcycle_Controller::rightHand)
+      .field("leftFoot", &Motorcycle_Controller::leftFoot)
+      .field("rightFoot", &Motorcycle_Controller::rightFoot)
+      .field("hips", &Motorcycle_Controller::hips)
+      .field("leanBackwardTargetPosition", &Motorcycle_Controller::leanBackwardTargetPosition)
+      .field("leanForwardTargetPosition", &Motorcycle_Controller::leanForwardTargetPosition)
+      .field("leanNormalTargetPosition", &Motorcycle_Controller::leanNormalTargetPosition)
+      .field("leanSpeed", &Motorcycle_Controller::leanSpeed)
+      .field("onGround", &Motorcycle_Controller::onGround)
+      // Hidden from the editor in the original tooling, but stored level data may set it.
+      .field("inAir", &Motorcycle_Controller::inAir)
+      .field("audioSource", &Motorcycle_Controller::audioSource)
+      .field("pitch", &Motorcycle_Controller::pitch)
+      .field("flip", &Motorcycle_Controller::flip)
+      .field("FrontFlip", &Motorcycle_Controller::FrontFlip)
+      .field("BackFlip", &Motorcycle_Controller::BackFlip)
+      .field("frontFlipTime", &Motorcycle_Controller::frontFlipTime)
+      .field("backFlipTime", &Motorcycle_Controller::backFlipTime)
+      .field("accelerate", &Motorcycle_Controller::accelerate)
+      .field("brake", &Motorcycle_Controller::brake)
+      .field("left", &Motorcycle_Controller::left)
+      .field("right", &Motorcycle_Controller::right)
+      .field("isLeftRight_OverRide", &Motorcycle_Controller::isLeftRight_OverRide)
+      .field("isAccelerometer", &Motorcycle_Controller::isAccelerometer)
+      .field("boost", &Motorcycle_Controller::boost)
+      .field("_is_rear_wheel_on_ground", &Motorcycle_Controller::_is_rear_wheel_on_ground)
+      .field("_is_front_wheel_on_ground", &Motorcycle_Controller::_is_front_wheel_on_ground)
+      .field("mainCameraForSpeed", &Motorcycle_Controller::mainCameraForSpeed)
+      .field("is_OverrideControls", &Motorcycle_Controller::is_OverrideControls)
+      .field("is_OverrideControlsLevel9", &Motorcycle_Controller::is_OverrideControlsLevel9)
+      .field("is_OverrideControlPunch", &Motorcycle_Controller::is_OverrideControlPunch)
+      .field("fireObject", &Motorcycle_Controller::fireObject)
+      .field("Bodyinner", &Motorcycle_Controller::Bodyinner)
+      .op("ResetPlayer", &Motorcycle_Controller::ResetPlayer)
+      .op("NormalEverything", &Motorcycle_Controller::NormalEverything)
+      .op("MoveeeBikeeeOnBlock", &Motorcycle_Controller::MoveeeBikeeeOnBlock)
+      .op("StopBikeeeOnBlock", &Motorcycle_Controller::StopBikeeeOnBlock)
+      .op("StopInChinesesHurdles", &Motorcycle_Controller::StopInChinesesHurdles)
+      .op("StopInFinishLevel33", &Motorcycle_Controller::StopInFinishLevel33)
+      .op("FreezeBike", &Motorcycle_Controller::FreezeBike)
+      .op("UnFreezeBike", &Motorcycle_Controller::UnFreezeBike)
+      .op("Fffff", &Motorcycle_Controller::Fffff)
+      .op("FalseEveryButton", &Motorcycle_Controller::FalseEveryButton)
+      .op("CallingStablePoint", &Motorcycle_Controller::CallingStablePoint)
+      .op("stablePoint222", &Motorcycle_Controller::stablePoint222)
+      .op("stablePointDis", &Motorcycle_Controller::stablePointDis)
+      .op("stablePoint", &Motorcycle_Controller::stablePoint)
+      .op("stablePointL35", &Motorcycle_Controller::stablePointL35)
+      .op("stablePointL31", &Motorcycle_Controller::stablePointL31)
+      .op("currentControl", &Motorcycle_Controller::currentControl)
+      .op("ResetPosition", &Motorcycle_Controller::ResetPosition)
+      .op("OnFailAndCompleteHideExaust", &Motorcycle_Controller::OnFailAndCompleteHideExaust)
+      .op("check_front_wheel_hit", &Motorcycle_Controller::check_front_wheel_hit)
+      .op("check_rear_wheel_hit", &Motorcycle_Controller::check_rear_wheel_hit);
+}
+
+// ---- set-up -----------------------------------------------------------------------
+
+void Motorcycle_Controller::start() {
+  isLeftRight_OverRide = false;
+  instance = this;
+  isControllable = true;
+  isAccelerateTurorial = isBrakeTurorial = isLeftRightTurorial = isJumpTurorial = false;
+  crash = false;
+  crashed = false;
+  isControllable = true;
+  is_OverrideControlsLevel9 = false;
+  is_OverrideControlPunch = false;
+
+  // Without a level controller (a bare test track) the bike simply rides bannerless.
+  if (GameManager* gm = GameManager::instance.get()) {
+    BackFlip = gm->BackFlip;
+    FrontFlip = gm->FrontFlip;
+  }
+
+  Collider* frame = colliderOf(body);
+  if (frame) {
+    if (Collider* front = colliderOf(frontWheel)) Physics::ignoreCollision(*front, *frame);
+    if (Collider* rear = colliderOf(rearWheel)) Physics::ignoreCollision(*rear, *frame);
+  }
+
+  int motorcycle = Physics::nameToLayer(runtime(), "Motorcycle");
+  int ragdoll = Physics::nameToLayer(runtime(), "Ragdoll");
+  Physics::ignoreLayerCollision(runtime(), motorcycle, ragdoll, true);
+  Physics::ignoreLayerCollision(runtime(), motorcycle, motorcycle, true);
+
+  if (body) audioSource = body->object().getComponent<AudioSource>();
+  if (rearWheel) rearWheel->setMaxAngularVelocity(speed);
+  if (frontWheel) frontWheel->setMaxAngularVelocity(speed);
+  NormalEverything();
+}
+
+void Motorcycle_Controller::onDestroy() {
+  cancelInvoke("stablePointDis");
+  cancelInvoke("Fffff");
+}
+
+void Motorcycle_Controller::ResetPlayer() {
+  Checkpoint::Reset();
+  scene().destroy(object());
+}
+
+// ---- each frame -------------------------------------------------------------------
+
+void Motorcycle_Controller::update() {
+  float dt = time().deltaTime;
+  if (crashed)
+    if (GameManager* gm = GameManager::instance.get()) gm->RevivePannel();
+  if (!forMobile) readInputs();
+  if (isControllable) {
+    leanRider(dt);
+    updateMotorPitch(dt);
+  }
+  if (body) detectFlips();
+  pitch = std::clamp(pitch - 2 * dt, kMinPitch, kMaxPitch);
+  if (audioSource) audioSource->pitch = pitch;
+}
+
+void Motorcycle_Controller::readInputs() {
+  const Input* input = runtime().service<Input>();
+  if (!input) return;
+  left = input->held(Key::Left);
+  right = input->held(Key::Right);
+  accelerate = input->held(Key::Up);
+  brake = input->held(Key::Down);
+}
+
+float Motorcycle_Controller::tiltX() const {
+  const Input* input = runtime().service<Input>();
+  return input ? input->tilt().x : 0.f;
+}
+
+void Motorcycle_Controller::leanRider(float dt) {
+  ConfigurableJoint* h = hips.get();
+  auto leanTowards = [h](const Vec3& target, float factor) {
+    if (h) h->setTargetPosition(lerp(h->targetPosition(), target, factor));
+  };
+  if (left) leanTowards(leanBackwardTargetPosition, accelerate && h ? leanSpeed * dt * 3 : leanSpeed * dt);
+  if (right) leanTowards(leanForwardTargetPosition, accelerate && h ? leanSpeed * dt * 1.5f : dt * 1.5f);
+  if (left || right) return;
+  if (isAccelerometer && h) {
+    float x = tiltX();
+    const Vec3& target = x > 0.25f    ? leanForwardTargetPosition
+                         : x < -0.25f ? leanBackwardTargetPosition
+                                      : leanNormalTargetPosition;
+    float factor = leanSpeed * dt * 4 * x < 0 ? -tiltX() : tiltX();
+    leanTowards(target, factor);
+  } else {
+    leanTowards(leanNormalTargetPosition, leanSpeed * dt * 2);
+  }
+}
+
+void Motorcycle_Controller::updateMotorPitch(float dt) {
+  if (accelerate) {
+    float spin = rearWheel ? glm::dot(rearWheel->angularVelocity(), rearWheel->angularVelocity()) : 0.f;
+    pitch = 1 + (spin / speed) * 2 * dt;
+  } else {
+    pitch -= 2 * dt;
+  }
+  pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+}
+
+float Motorcycle_Controller::framePitch() const { return body ? eulerFromQuat(body->rotation()).z : 0.f; }
+
+void Motorcycle_Controller::detectFlips() {
+  float z = framePitch();
+  if (z > 210 && z < 220) flip = true;
+  bool back = z > 320 && flip;
+  bool front = !back && z < 30 && flip;
+  if (!back && !front) return;
+  ObjectRef shown = back ? BackFlip : FrontFlip;
+  ObjectRef hidden = back ? FrontFlip : BackFlip;
+  if (shown) shown->setActive(true);
+  score += 100;
+  if (ScoreStats* stats = ScoreStats::instance.get()) {
+    if (back) {
+      stats->BackFlipCount += 1;
+      stats->BackFlipScore += 100;
+    } else {
+      stats->FrontFlipCount += 1;
+      stats->FrontFlipScore += 100;
+    }
+  }
+  if (hidden) hidden->setActive(false);
+  flip = false;
+  startRoutine(flipfalse());
+}
+
+Routine Motorcycle_Controller::flipfalse() {
+  co_await wait(1);
+  if (BackFlip) BackFlip->setActive(false);
+  if (FrontFlip) FrontFlip->setActive(false);
+}
+
+// ---- level hooks ------------------------------------------------------------------
+
+void Motorcycle_Controller::setFrame(float mass, float drag, float angularDrag) {
+  if (!body) return;
+  body->setMass(mass);
+  body->setDrag(drag);
+  body->setAngularDrag(angularDrag);
+}
+
+void Motorcycle_Controller::NormalEverything() {
+  setFrame(2, 1, 2);
+  if (!body) return;
+  body->setConstraints(RigidbodyConstraints::None);
+  body->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+                       RigidbodyConstraints::FreezeRotationY);
+}
+
+void Motorcycle_Controller::MoveeeBikeeeOnBlock() { setFrame(2, 1, 2.5f); }
+void Motorcycle_Controller::StopBikeeeOnBlock() { setFrame(10, 5, 5); }
+
+void Motorcycle_Controller::StopInChinesesHurdles() {
+  setFrame(2, 1, 2);
+  if (!body) return;
+  body->setConstraints(RigidbodyConstraints::None);
+  body->setConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
+                       RigidbodyConstraints::FreezeRotation);
+}
+
+void Motorcycle_Controller::StopInFinishLevel33() { StopInChinesesHurdles(); }
+
+void Motorcycle_Controller::FreezeBike() {
+  for (auto* b : {&body, &frontFork, &rearFork, &frontWheel, &rearWheel})
+    if (*b) (*b)->setIsKinematic(true);
+}
+
+void Motorcycle_Controller::UnFreezeBike() {
+  for (auto* b : {&body, &frontFork, &rearFork, &frontWheel, &rearWheel})
+    if (*b) (*b)->setIsKinematic(false);
+}
+
+void Motorcycle_Controller::pullFrameUpright(float factor) {
+  if (!body) return;
+  body->transform().setRotation(lerp(body->rotation(), uprightPose(), factor));
+}
+
+void Motorcycle_Controller::Fffff() {
+  accelerate = brake = left = right = false;
+  pullFrameUpright(time().deltaTime * 15);
+}
+
+void Motorcycle_Controller::FalseEveryButton() {
+  accelerate = false;
+  brake = false;
+  invoke("Fffff", 0.5f);
+}
+
+void Motorcycle_Controller::CallingStablePoint() {
+  is_OverrideControlPunch = true;
+  invoke("stablePointDis", 3.1f);
+}
+
+void Motorcycle_Controller::stablePoint222() { is_OverrideControlPunch = true; }
+void Motorcycle_Controller::stablePointDis() { is_OverrideControlPunch = false; }
+void Motorcycle_Controller::stablePoint() { pullFrameUpright(time().deltaTime * 15); }
+void Motorcycle_Controller::stablePointL35() { pullFrameUpright(time().deltaTime * 28); }
+void Motorcycle_Controller::stablePointL31() { pullFrameUpright(time().deltaTime * 100); }
+
+void Motorcycle_Controller::currentControl() {
+  const Store* store = runtime().service<Store>();
+  isAccelerometer = store && store->getInt("control") != 0;
+}
+
+void Motorcycle_Controller::ResetPosition() { startRoutine(resetButtonAfterDelay()); }
+
+Routine Motorcycle_Controller::resetButtonAfterDelay() {
+  co_await wait(2);
+  GameManager* gm = GameManager::instance.get();
+  if (gm && gm->ResetButton) gm->ResetButton->setActive(true);
+}
+
+}  // namespace tf
