@@ -152,6 +152,7 @@ bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
   fonts.GetTexDataAsRGBA32(&pixels, &w, &h);
   fontTexture_ = uploadRgba(pixels, w, h);
   fonts.SetTexID(toId(fontTexture_));
+  fonts.ClearTexData();  // the GPU copy is the one used from now on
   glBindTexture(GL_TEXTURE_2D, savedTexture);
   return true;
 }

@@ -8,7 +8,7 @@ namespace tf::ui {
 
 namespace {
 
-constexpr float kRasterPx = 64;
+constexpr float kRasterPx = 48;  // sharp up to about twice that on screen; a 1024² atlas
 const char* const kFontCandidates[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/system/fonts/DejaVuSans.ttf",
@@ -20,7 +20,7 @@ ImFont* loadUiFont(ImFontAtlas& atlas, std::string& source) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   // Latin with accents for player names, punctuation, arrows and shapes for controls.
-  static const ImWchar ranges[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0};
+  static const ImWchar ranges[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
   for (const char* path : kFontCandidates) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
