@@ -3,25 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/ContentFiles.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColorSpace.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/TextMesh.h"
 
 namespace tf {
 
 namespace {
-
-// Content colours are sRGB; light is added up in linear values.
-Vec3 linear(const Color& c) { return glm::pow(Vec3(c.r, c.g, c.b), Vec3(2.2f)); }
-Vec4 linearWithAlpha(const Color& c) { return Vec4(linear(c), c.a); }
 
 constexpr float kShadowDistance = 60;  // metres of the view that get sun shadows
 const Material kDefaultMaterial{};
@@ -124,13 +118,13 @@ void GlRenderer::onResize(int w, int h) {
 
 void GlRenderer::gatherLook(RenderWorld& world, Look& look) const {
   const RenderSettings& s = world.settings.empty() ? *fallbackSettings_ : *world.settings.front();
-  look.skyTop = linear(s.skyTopColor);
-  look.skyHorizon = linear(s.skyHorizonColor);
-  look.skyGround = linear(s.skyGroundColor);
-  look.ambientSky = linear(s.ambientColor);
+  look.skyTop = linearRgb(s.skyTopColor);
+  look.skyHorizon = linearRgb(s.skyHorizonColor);
+  look.skyGround = linearRgb(s.skyGroundColor);
+  look.ambientSky = linearRgb(s.ambientColor);
   look.ambientGround = look.ambientSky * 0.45f + look.skyGround * 0.15f;
   look.fog = Vec4(static_cast<float>(s.fogMode), std::max(s.fogDensity, 0.f), s.fogStart, s.fogEnd);
-  look.fogColor = linear(s.fogColor);
+  look.fogColor = linearRgb(s.fogColor);
   look.sun = nullptr;
   for (Light* l : world.lights)
     if (l->type == LightType::Directional && (!look.sun || (l->shadows && !look.sun->shadows))) look.sun = l;
@@ -138,7 +132,7 @@ void GlRenderer::gatherLook(RenderWorld& world, Look& look) const {
   look.shadowsOn = false;
   if (look.sun) {
     look.sunDir = look.sun->direction();
-    look.sunColor = linear(look.sun->color) * std::max(look.sun->intensity, 0.f);
+    look.sunColor = linearRgb(look.sun->color) * std::max(look.sun->intensity, 0.f);
   }
 }
 
@@ -213,11 +207,14 @@ const Material& GlRenderer::materialFor(MeshRenderer& r, const Mesh& mesh, size_
 void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
   const auto& mesh = r.currentMesh();
   Mat4 model = r.transform().localToWorld();
-  glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+  glm::mat3 linearPart(model);
+  glm::mat3 normal = glm::transpose(glm::inverse(linearPart));
+  // A mirroring scale turns the triangles' winding around.
+  glFrontFace(glm::determinant(linearPart) < 0 ? GL_CW : GL_CCW);
   glUniformMatrix4fv(lit_.model, 1, GL_FALSE, &model[0][0]);
   glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
   glUniform4f(lit_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-  Vec4 color = linearWithAlpha(m.color);
+  Vec4 color = linearRgba(m.color);
   glUniform4fv(lit_.color, 1, &color.x);
   glUniform1i(lit_.lit, m.lit ? 1 : 0);
   glUniform1f(lit_.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
@@ -308,7 +305,7 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   for (int i = 0; i < count; ++i) {
     Light* l = points_[i].second;
     posRange[i] = Vec4(l->transform().position(), l->range);
-    colors[i] = linear(l->color) * l->intensity;
+    colors[i] = linearRgb(l->color) * l->intensity;
   }
   glUniform1i(lit_.pointCount, count);
   if (count > 0) {
@@ -342,91 +339,23 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
     for (auto& item : transparent_) drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
   }
   glBindVertexArray(0);
-  drawParticles(world, view);
+  glFrontFace(GL_CCW);
+  drawParticles(world);
   drawTexts(world);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::drawParticles(RenderWorld& world, const Mat4&) {
-  if (world.particleSystems.empty()) return;
-  systemOrder_.clear();
-  for (size_t i = 0; i < world.particleSystems.size(); ++i)
-    if (world.particleSystems[i]->aliveCount() > 0)
-      systemOrder_.emplace_back(glm::distance(world.particleSystems[i]->transform().position(), cameraPos_), i);
-  if (systemOrder_.empty()) return;
-  std::sort(systemOrder_.begin(), systemOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  glUseProgram(spriteProgram_);
-  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform1i(spriteTexture_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  for (auto& [distance, index] : systemOrder_) {
-    ParticleSystem& ps = *world.particleSystems[index];
-    glBlendFunc(GL_SRC_ALPHA, ps.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared()) : resources_->softSpot());
-    sprites_->begin();
-    for (auto& p : ps.particles()) {
-      Vec3 r = cameraRight_ * (p.size * 0.5f), u = cameraUp_ * (p.size * 0.5f);
-      Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
-      sprites_->quad(corners, {0, 0}, {1, 1}, linearWithAlpha(p.color));
-    }
-    sprites_->flush();
-  }
-}
-
-void GlRenderer::drawTexts(RenderWorld& world) {
-  if (world.texts.empty()) return;
-  if (!fontTried_) {
-    fontTried_ = true;
-    const ContentConfig* cfg = runtime_.service<ContentConfig>();
-    auto bytes = findFontFile(cfg ? cfg->root : "content");
-    std::string error;
-    if (bytes) font_ = FontAtlas::fromTrueType(*bytes, &error);
-    if (font_)
-      fontTexture_ = uploadTexture(font_->image(), false, true);
-    else
-      runtime_.log().write("Renderer: no DejaVu font found; world-space text is not drawn");
-  }
-  if (!font_) return;
-  glUseProgram(spriteProgram_);
-  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform1i(spriteTexture_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, fontTexture_);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  sprites_->begin();
-  for (TextMesh* t : world.texts) {
-    if (t->text.empty()) continue;
-    glyphs_.clear();
-    int align = t->alignment == TextAlignment::Left ? -1 : t->alignment == TextAlignment::Center ? 0 : 1;
-    font_->layout(t->text, align, glyphs_);
-    Mat4 model = t->transform().localToWorld();
-    Vec4 color = linearWithAlpha(t->color);
-    float s = t->characterSize;
-    for (auto& g : glyphs_) {
-      Vec3 corners[4] = {Vec3(model * Vec4(g.min.x * s, g.min.y * s, 0, 1)), Vec3(model * Vec4(g.max.x * s, g.min.y * s, 0, 1)),
-                         Vec3(model * Vec4(g.max.x * s, g.max.y * s, 0, 1)), Vec3(model * Vec4(g.min.x * s, g.max.y * s, 0, 1))};
-      sprites_->quad(corners, g.uvMin, g.uvMax, color);
-    }
-  }
-  sprites_->flush();
-}
-
 void GlRenderer::render(Scene& scene) {
   window_->makeCurrent();
   std::string error;
   if (!targets_.ensure(size_, quality_, &error)) {
-    runtime_.log().write("Renderer: " + error);
+    if (!targetsFailed_) runtime_.log().write("Renderer: " + error);
+    targetsFailed_ = true;
     return;
   }
+  targetsFailed_ = false;
   RenderWorld& world = scene.extension<RenderWorld>();
   Look look;
   gatherLook(world, look);

@@ -72,8 +72,8 @@ class GlRenderer : public Renderer {
   void drawCamera(RenderWorld& world, Camera& camera, const Look& look);
   void drawSky(const Mat4& invViewProj, const Look& look);
   void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
-  void drawParticles(RenderWorld& world, const Mat4& view);
-  void drawTexts(RenderWorld& world);
+  void drawParticles(RenderWorld& world);  // GlWorldSprites.cpp
+  void drawTexts(RenderWorld& world);      // GlWorldSprites.cpp
   const Material& materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const;
 
   Runtime& runtime_;
@@ -83,6 +83,7 @@ class GlRenderer : public Renderer {
   PixelSize size_;
   int frames_ = 0;
   bool haveFrame_ = false;
+  bool targetsFailed_ = false;  // reported once until the framebuffers can be made again
   std::vector<Overlay> overlays_;
 
   std::unique_ptr<GlResources> resources_;

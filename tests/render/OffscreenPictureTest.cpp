@@ -45,6 +45,18 @@ Color around(const Image& image, int x, int y, int half = 2) {
 
 float brightness(const Color& c) { return c.r + c.g + c.b; }
 
+TEST_F(OffscreenPicture, MirroredPlaneStillShowsItsFront) {
+  Object& cam = addCamera({0, 5, 0});
+  cam.transform().lookAt({0, 0, 0}, {0, 0, -1});
+  cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+  cam.getComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  addSun();
+  // A plane has one side; mirrored, its triangles wind the other way round.
+  addShape("Plane", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1}, {-1, 1, 1});
+  Color centre = drawFrame().pixel(80, 60);
+  EXPECT_GT(centre.r, 0.25f) << "culled as if it were seen from below";
+}
+
 TEST_F(OffscreenPicture, ChangingOneRenderersMaterialChangesOnlyThatRenderer) {
   addCamera({0, 0, 6}, {0, 0, 0});
   addSun({-30, 0, 0});
