@@ -220,7 +220,7 @@ void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
   glUniform1f(lit_.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
   glUniform1i(lit_.receiveShadows, r.receiveShadows ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture.shared()));
+  glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture.shared(), true));
   const GpuMesh& gpu = resources_->mesh(mesh);
   glBindVertexArray(gpu.vao);
   const SubMesh& sub = mesh->submeshes[submesh];
@@ -391,6 +391,12 @@ void GlRenderer::render(Scene& scene) {
   ++frames_;
   haveFrame_ = true;
   if (frames_ % 600 == 0) resources_->prune();
+}
+
+uintptr_t GlRenderer::overlayTexture(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->image.empty()) return 0;
+  window_->makeCurrent();
+  return resources_->texture(texture, false);
 }
 
 Image GlRenderer::lastFrame() {

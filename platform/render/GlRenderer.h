@@ -34,6 +34,7 @@ class GlRenderer : public Renderer {
   void addOverlay(Overlay overlay) override { overlays_.push_back(std::move(overlay)); }
   void* windowHandle() const override { return window_->window(); }
   void* glContext() const override { return window_->context(); }
+  uintptr_t overlayTexture(const std::shared_ptr<Texture>& texture) override;
   bool saveScreenshot(const std::string& path, std::string* error) override;
   Image lastFrame() override;
   void setQuality(int level) override;

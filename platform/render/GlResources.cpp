@@ -45,6 +45,7 @@ GlResources::GlResources() {
 GlResources::~GlResources() {
   for (auto& [key, e] : meshes_) free(e.gpu);
   for (auto& [key, e] : textures_) glDeleteTextures(1, &e.id);
+  for (auto& [key, e] : rawTextures_) glDeleteTextures(1, &e.id);
   glDeleteTextures(1, &white_);
   glDeleteTextures(1, &softSpot_);
 }
@@ -87,13 +88,13 @@ const GpuMesh& GlResources::mesh(const std::shared_ptr<Mesh>& mesh) {
   return e.gpu;
 }
 
-GLuint GlResources::texture(const std::shared_ptr<Texture>& texture) {
+GLuint GlResources::texture(const std::shared_ptr<Texture>& texture, bool forScene) {
   if (!texture || texture->image.empty()) return white_;
-  auto& e = textures_[texture.get()];
+  auto& e = (forScene ? textures_ : rawTextures_)[texture.get()];
   if (e.id && e.asset.lock() == texture) return e.id;
   if (e.id) glDeleteTextures(1, &e.id);
   e.asset = texture;
-  e.id = uploadTexture(texture->image, texture->repeat, texture->srgb);
+  e.id = uploadTexture(texture->image, texture->repeat, forScene && texture->srgb);
   return e.id;
 }
 
@@ -105,13 +106,14 @@ void GlResources::prune() {
     } else {
       ++it;
     }
-  for (auto it = textures_.begin(); it != textures_.end();)
-    if (it->second.asset.expired()) {
-      glDeleteTextures(1, &it->second.id);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
+  for (auto* map : {&textures_, &rawTextures_})
+    for (auto it = map->begin(); it != map->end();)
+      if (it->second.asset.expired()) {
+        glDeleteTextures(1, &it->second.id);
+        it = map->erase(it);
+      } else {
+        ++it;
+      }
 }
 
 }  // namespace tf

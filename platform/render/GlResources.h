@@ -24,7 +24,9 @@ class GlResources {
   GlResources& operator=(const GlResources&) = delete;
 
   const GpuMesh& mesh(const std::shared_ptr<Mesh>& mesh);
-  GLuint texture(const std::shared_ptr<Texture>& texture);
+  // forScene: colour-converted for shading (the texture's srgb flag); otherwise
+  // the pixels as they are, for overlays that write them straight out.
+  GLuint texture(const std::shared_ptr<Texture>& texture, bool forScene);
   GLuint white() const { return white_; }
   // A soft round spot for particles that name no texture.
   GLuint softSpot() const { return softSpot_; }
@@ -43,7 +45,7 @@ class GlResources {
   static void free(GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::unordered_map<const Texture*, TextureEntry> textures_;
+  std::unordered_map<const Texture*, TextureEntry> textures_, rawTextures_;
   GLuint white_ = 0, softSpot_ = 0;
 };
 

@@ -34,7 +34,7 @@ void GlRenderer::drawParticles(RenderWorld& world) {
   for (auto& [distance, index] : systemOrder_) {
     ParticleSystem& ps = *world.particleSystems[index];
     glBlendFunc(GL_SRC_ALPHA, ps.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared()) : resources_->softSpot());
+    glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared(), true) : resources_->softSpot());
     sprites_->begin();
     for (auto& p : ps.particles()) {
       Vec3 r = cameraRight_ * (p.size * 0.5f), u = cameraUp_ * (p.size * 0.5f);

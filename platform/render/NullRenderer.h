@@ -15,6 +15,7 @@ class NullRenderer : public Renderer {
   void addOverlay(Overlay overlay) override { overlays_.push_back(std::move(overlay)); }
   void* windowHandle() const override { return nullptr; }
   void* glContext() const override { return nullptr; }
+  uintptr_t overlayTexture(const std::shared_ptr<Texture>&) override { return 0; }
   bool saveScreenshot(const std::string& path, std::string* error) override;
   Image lastFrame() override { return {}; }
   void setQuality(int level) override;

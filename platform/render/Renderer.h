@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/render/Display.h"
@@ -8,6 +10,7 @@
 namespace tf {
 
 class Scene;
+struct Texture;
 
 struct PixelSize {
   int width = 0;
@@ -28,6 +31,11 @@ class Renderer {
   virtual void addOverlay(Overlay overlay) = 0;
   virtual void* windowHandle() const = 0;  // the SDL window; null headless
   virtual void* glContext() const = 0;     // the SDL GL context; null headless
+
+  // The GL texture name of an image for overlays (ImGui::Image and the like),
+  // its pixels passed through as they are; uploaded once and kept while the
+  // texture lives. 0 headless or for no texture.
+  virtual uintptr_t overlayTexture(const std::shared_ptr<Texture>& texture) = 0;
 
   // PNG of the last frame drawn; false with *error saying why (headless, no
   // frame yet, an unwritable path).

@@ -325,6 +325,45 @@ TEST_F(OffscreenPicture, QualityLevelsRebuildScaleSamplesAndShadowMap) {
   }
 }
 
+TEST_F(OffscreenPicture, OverlaysDrawOnTopAndShowInScreenshots) {
+  addCamera({0, 0.5f, 4}, {0, 0, 0});
+  addShape("Box", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
+  std::vector<std::string> order;
+  renderer_->addOverlay([&](int w, int h) {
+    order.push_back("first");
+    // A yellow bar over the top quarter of the window, as the UI would draw.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, h * 3 / 4, w, h / 4);
+    glClearColor(1, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  });
+  renderer_->addOverlay([&](int, int) { order.push_back("second"); });
+  Image frame = drawFrame();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(frame.pixel(80, 10), (Color{1, 1, 0, 1}));
+  EXPECT_GT(frame.pixel(80, 60).r, frame.pixel(80, 60).g * 2) << "the scene below the bar";
+}
+
+TEST_F(OffscreenPicture, OverlayTexturesKeepTheirPixelsAsTheyAre) {
+  auto texture = Texture::fromImage(Image{1, 1, {128, 64, 32, 255}});
+  uintptr_t id = renderer_->overlayTexture(texture);
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(renderer_->overlayTexture(texture), id) << "uploaded once";
+  EXPECT_EQ(renderer_->overlayTexture(nullptr), 0u);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(id), 0);
+  uint8_t pixel[4] = {0, 0, 0, 0};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  EXPECT_EQ(pixel[0], 128);
+  EXPECT_EQ(pixel[1], 64);
+  EXPECT_EQ(pixel[2], 32);
+}
+
 class OffscreenWithInput : public RenderFixture {};
 
 TEST_F(OffscreenWithInput, WindowResizeArrivesThroughTheInputModulesEvents) {
