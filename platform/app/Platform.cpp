@@ -4,6 +4,7 @@
 #include "platform/app/Ticker.h"
 #include "platform/analytics/Install.h"
 #include "platform/anim/Install.h"
+#include "platform/anim/RenderProperties.h"
 #include "platform/app/DataDir.h"
 #include "platform/audio/Install.h"
 #include "platform/content/ContentFiles.h"
@@ -35,6 +36,7 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   display.height = cl.height;
   if (cl.quality) display.quality = *cl.quality;
   installRender(runtime, display);
+  addRenderProperties(runtime);  // clips may animate material colours
   installUi(runtime);
   installAnalytics(runtime, dataDirectory(cl.dataDir));
 

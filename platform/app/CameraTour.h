@@ -1,0 +1,86 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+
+namespace tf {
+
+// One place the tour stops at: where the camera stands and what it looks at.
+struct TourStop {
+  std::string name;
+  Vec3 position{0, 0, 0};  // world, metres
+  Vec3 lookAt{0, 0, -1};   // world point, metres
+  float fieldOfView = 0;   // degrees; 0 keeps the camera's own
+
+  static void describeRecord(Fields<TourStop>& f) {
+    f.field("name", &TourStop::name)
+        .field("position", &TourStop::position)
+        .field("lookAt", &TourStop::lookAt)
+        .field("fieldOfView", &TourStop::fieldOfView);
+  }
+};
+
+// The sandbox's camera operator: tweens its object (the camera) from stop to stop,
+// position, heading and field of view together, holds at each for a moment and logs
+// every arrival. The UI panel steers it through the named operations.
+class CameraTour : public Component {
+ public:
+  std::vector<TourStop> stops;
+  float travelSeconds = 4;  // per leg at pace 1, scaled time
+  float holdSeconds = 1.5f;
+  float pace = 1;           // legs take travelSeconds / pace
+  bool loop = true;         // after the last stop, back to the first
+  bool touring = true;
+  Ease ease = Ease::InOutQuad;
+  int arrivals = 0;  // stops reached since the tour began
+
+  static void describe(ClassBuilder<CameraTour>& c) {
+    c.field("stops", &CameraTour::stops)
+        .field("travelSeconds", &CameraTour::travelSeconds)
+        .field("holdSeconds", &CameraTour::holdSeconds)
+        .field("pace", &CameraTour::pace)
+        .field("loop", &CameraTour::loop)
+        .field("touring", &CameraTour::touring)
+        .field("ease", &CameraTour::ease)
+        .field("arrivals", &CameraTour::arrivals)
+        .op("Next", &CameraTour::Next)
+        .op("GoTo", &CameraTour::GoTo)
+        .op("SetTouring", &CameraTour::SetTouring)
+        .op("SetPace", &CameraTour::SetPace);
+  }
+
+  void Next();          // straight on to the stop after the one ahead
+  void GoTo(int stop);  // straight to that stop (index into stops)
+  void SetTouring(bool on);  // off: the camera stays where it is
+  void SetPace(float factor);
+
+  // The stop the camera stands at or is travelling to.
+  int heading() const { return heading_; }
+  bool travelling() const { return travelling_; }
+
+ protected:
+  void start() override;
+  void onDisable() override;
+  void onEnable() override;
+
+ private:
+  bool valid();
+  void travelTo(int stop);
+  void arrive();
+  void halt();
+  Routine holdThenGo();
+  int after(int stop) const { return (stop + 1) % static_cast<int>(stops.size()); }
+
+  Tween move_, turn_, zoom_;
+  RoutineId hold_{};
+  int heading_ = 0;
+  bool travelling_ = false;
+  bool begun_ = false;
+  bool broken_ = false;
+};
+
+}  // namespace tf
