@@ -47,7 +47,7 @@ void installUi(Runtime& runtime) {
 
   UiScreen& screen = runtime.provide(std::make_unique<UiScreen>());
   TextEntry& entry = runtime.provide(std::make_unique<TextEntry>());
-  PointerRouter& router = runtime.provide(std::make_unique<PointerRouter>(entry));
+  PointerRouter& router = runtime.provide(std::make_unique<PointerRouter>(entry, screen));
   if (SdlEvents* events = runtime.service<SdlEvents>()) listenToSdlPointers(*events, router, screen);
   runtime.addSystem(std::make_unique<UiSystem>(router, screen));
 

@@ -16,6 +16,7 @@
 #include "platform/ui/TextEntry.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TouchControl.h"
+#include "platform/ui/UiScreen.h"
 #include "platform/ui/UiTree.h"
 
 namespace tf::ui {
@@ -82,7 +83,8 @@ void PointerRouter::process(Scene& scene, Input* input) {
     std::vector<UiElement> elements = collectUiElements(scene);
     std::vector<PointerEvent> events;
     events.swap(queue_);
-    for (const PointerEvent& e : events) {
+    for (PointerEvent& e : events) {
+      if (e.normalized) e.screenPx *= screen_.sizePx;
       switch (e.kind) {
         case PointerEvent::Kind::Down:
           down(elements, scene, e.pointer, e.screenPx);

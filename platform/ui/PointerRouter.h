@@ -20,6 +20,7 @@ class ScrollRect;
 class Dropdown;
 class TextEntry;
 struct UiElement;
+struct UiScreen;
 
 // A finger or the mouse, in screen pixels from the top-left, or typing. Both go
 // through one queue so text typed before a tap is not given to the field it focuses.
@@ -28,6 +29,9 @@ struct PointerEvent {
   Kind kind = Kind::Down;
   int64_t pointer = 0;  // kMousePointer, or an id per finger
   Vec2 screenPx{0, 0};
+  // SDL gives fingers in 0..1 of the window; they become pixels when handled, on
+  // the screen size of that frame (which the pump may just have changed).
+  bool normalized = false;
   std::string text;  // UTF-8, for Text
 };
 inline constexpr int64_t kMousePointer = -1;
@@ -46,7 +50,7 @@ inline PointerEvent pointerEvent(PointerEvent::Kind kind, int64_t pointer, Vec2 
 // at the input step; the handlers they trigger run at the UI-events step.
 class PointerRouter {
  public:
-  explicit PointerRouter(TextEntry& entry) : entry_(entry) {}
+  PointerRouter(TextEntry& entry, const UiScreen& screen) : entry_(entry), screen_(screen) {}
   void push(const PointerEvent& event) { queue_.push_back(event); }
   void typeText(const std::string& utf8) {
     PointerEvent e = pointerEvent(PointerEvent::Kind::Text, 0, {0, 0});
@@ -82,6 +86,7 @@ class PointerRouter {
   void later(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }
 
   TextEntry& entry_;
+  const UiScreen& screen_;
   std::vector<PointerEvent> queue_;
   std::vector<std::function<void()>> handlers_;
   std::map<int64_t, Pointer> pointers_;

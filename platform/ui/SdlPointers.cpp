@@ -8,15 +8,18 @@ namespace tf::ui {
 
 namespace {
 
-// Mouse positions come in window points; the UI lays out in drawable pixels.
-Vec2 mousePixels(const UiScreen& screen, Uint32 windowId, int x, int y) {
-  Vec2 p(x, y);
+// Mouse positions come in window points, fingers in 0..1 of the window; both are
+// handed on as fractions of the window so they land right on the drawable pixels.
+PointerEvent windowPointer(PointerEvent::Kind kind, int64_t id, Uint32 windowId, int x, int y, const UiScreen& screen) {
+  Vec2 fraction = Vec2(x, y) / screen.sizePx;  // no window (tests): already pixels
   if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
-    if (ww > 0 && wh > 0) p *= screen.sizePx / Vec2(ww, wh);
+    if (ww > 0 && wh > 0) fraction = Vec2(x, y) / Vec2(ww, wh);
   }
-  return p;
+  PointerEvent e = pointerEvent(kind, id, fraction);
+  e.normalized = true;
+  return e;
 }
 
 int64_t fingerPointer(const SDL_TouchFingerEvent& f) {
@@ -34,18 +37,20 @@ void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScree
       case SDL_MOUSEBUTTONUP:
         // Touches also arrive as synthetic mouse events; the finger events carry them.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        router.push(pointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMousePointer,
-                     mousePixels(screen, e.button.windowID, e.button.x, e.button.y)));
+        router.push(windowPointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMousePointer,
+                                  e.button.windowID, e.button.x, e.button.y, screen));
         return;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        router.push(pointerEvent(Kind::Move, kMousePointer, mousePixels(screen, e.motion.windowID, e.motion.x, e.motion.y)));
+        router.push(windowPointer(Kind::Move, kMousePointer, e.motion.windowID, e.motion.x, e.motion.y, screen));
         return;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-        router.push(pointerEvent(kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y) * screen.sizePx));
+        PointerEvent p = pointerEvent(kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y));
+        p.normalized = true;
+        router.push(p);
         return;
       }
       case SDL_TEXTINPUT:

@@ -1,4 +1,5 @@
 // The UI drawn over an offscreen frame: what shows, where, and in which order.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -10,6 +11,7 @@
 #include "platform/render/Install.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Install.h"
@@ -128,6 +130,33 @@ TEST_F(UiPictureTest, AFilledImageAndASliderShowTheirAmount) {
   Color filled = at(frame, {500, 650}), empty = at(frame, {1000, 650});
   EXPECT_GT(filled.r, 0.8f);  // the orange fill up to three quarters
   EXPECT_LT(empty.r, 0.4f);   // the dark track beyond the knob
+}
+
+TEST_F(UiPictureTest, EventsInSdlsQueueReachTheUiThroughTheInputPump) {
+  ui::Image& play = panel("Play", {760, 440}, {1160, 640}, Color{0.9f, 0.1f, 0.1f, 1});
+  int clicks = 0;
+  play.object().addComponent<ui::Button>()->onClick.addListener([&] { ++clicks; });
+  auto push = [](Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 4;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  push(SDL_FINGERDOWN, 0.5f, 0.5f);
+  push(SDL_FINGERUP, 0.5f, 0.5f);
+  push(SDL_FINGERDOWN, 0.1f, 0.1f);  // beside the button
+  push(SDL_FINGERUP, 0.1f, 0.1f);
+  rt.frame(1 / 60.f);  // the first frame: the pump meets the drawable size only now
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(rt.quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  rt.frame(1 / 60.f);
+  EXPECT_TRUE(rt.quitRequested());
 }
 
 }  // namespace
