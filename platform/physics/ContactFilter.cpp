@@ -35,7 +35,10 @@ btScalar average(btScalar a, btScalar b) { return (a + b) * btScalar(0.5); }
 ColliderSlot* PhysicsWorld::colliderAt(const btCollisionObject& o, int childIndex) const {
   if (o.getUserIndex() == static_cast<int>(ObjectRole::Collider)) return static_cast<ColliderSlot*>(o.getUserPointer());
   auto* body = static_cast<BodySlot*>(o.getUserPointer());
-  if (childIndex < 0 || childIndex >= static_cast<int>(body->solids.size())) return nullptr;
+  // A body without a compound, and continuous detection's predictive contacts, name
+  // no child: the body as a whole.
+  if (body->direct || childIndex < 0) return body->solids.empty() ? nullptr : body->solids[0];
+  if (childIndex >= static_cast<int>(body->solids.size())) return nullptr;
   return body->solids[static_cast<size_t>(childIndex)];
 }
 

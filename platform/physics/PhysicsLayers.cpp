@@ -61,4 +61,6 @@ bool PhysicsLayers::collides(int a, int b) const {
   return (matrix_[a] >> b) & 1u;
 }
 
+uint32_t PhysicsLayers::collisionMask(int layer) const { return validLayer(layer) ? matrix_[layer] : 0; }
+
 }  // namespace tf

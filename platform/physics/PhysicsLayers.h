@@ -29,6 +29,8 @@ class PhysicsLayers {
   // Layers outside 0..31 are ignored by the setter and never collide.
   void setCollision(int a, int b, bool collide);
   bool collides(int a, int b) const;
+  // Bit b set when `layer` collides with layer b; 0 outside 0..31.
+  uint32_t collisionMask(int layer) const;
 
  private:
   std::array<std::string, kMaxLayers> names_;

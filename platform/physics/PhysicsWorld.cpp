@@ -226,6 +226,12 @@ void PhysicsWorld::unplace(ColliderSlot& slot) {
     if (slot.childIndex >= 0) {
       // Bullet swaps the last child into the gap; mirror that in `solids`.
       int i = slot.childIndex;
+      if (body->direct) {
+        // The body must not keep a shape that is about to be freed; the next flush
+        // rebuilds it before Bullet looks at it again.
+        body->rigid->setCollisionShape(body->compound.get());
+        body->direct = false;
+      }
       body->compound->removeChildShapeByIndex(i);
       std::swap(body->solids[i], body->solids.back());
       body->solids.pop_back();
@@ -344,8 +350,13 @@ void PhysicsWorld::rebuildShape(BodySlot& body) {
   if (n == 0) tensor = btMatrix3x3(0.1f, 0, 0, 0, 0.1f, 0, 0, 0, 0.1f);  // a 1 m ball
   body.unitInertia = btVector3(std::max(tensor[0][0], btScalar(1e-6)), std::max(tensor[1][1], btScalar(1e-6)),
                                std::max(tensor[2][2], btScalar(1e-6)));
+  // Re-adding drops the pairs Bullet made for the old shape.
+  btRigidBody& r = *body.rigid;
+  world_->removeRigidBody(&r);
+  body.direct = n == 1 && compound.getChildTransform(0) == btTransform::getIdentity();
+  r.setCollisionShape(body.direct ? compound.getChildShape(0) : &compound);
   applyBodySettings(body);
-  world_->updateSingleAabb(body.rigid.get());
+  world_->addRigidBody(&r, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::applyBodySettings(BodySlot& slot) {

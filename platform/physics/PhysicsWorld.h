@@ -52,6 +52,9 @@ struct BodySlot {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
   std::vector<ColliderSlot*> solids;  // in compound child order
+  // One solid at the body's origin is used as the body's own shape: cheaper, and
+  // Bullet's continuous detection works only on convex shapes, not compounds.
+  bool direct = false;
   std::vector<ColliderSlot*> triggers;
   btVector3 unitInertia{0.1f, 0.1f, 0.1f};  // kg*m^2 per kg of mass
   bool shapeDirty = true;
@@ -110,6 +113,7 @@ class PhysicsWorld : public SceneExtension {
   BodySlot* nearestBody(const Collider& c) const;
   void rebuildShape(BodySlot& body);
   void syncFromTransforms(float dt);
+  void refreshFilterBits();
   void afterStep(float dt);
   void buildJoints();
   void buildJoint(JointSlot& slot);

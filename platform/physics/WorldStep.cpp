@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -14,6 +15,7 @@ btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), 
 // One fixed step: structure, transforms in, Bullet, velocities, transforms out, triggers.
 void PhysicsWorld::step(float dt) {
   flushStructure();
+  refreshFilterBits();
   syncFromTransforms(dt);
   buildJoints();
   world_->stepSimulation(dt, 0, dt);
@@ -21,6 +23,35 @@ void PhysicsWorld::step(float dt) {
   aabbsStale_ = true;
   collectOverlaps();
   dispatchTriggers();
+}
+
+// Bullet's continuous collision sweeps filter by the proxies' group and mask bits
+// alone, so those mirror the layers: group = the object's layers, mask = what they
+// collide with. (Pairs and contacts are filtered by ContactFilter.cpp.)
+void PhysicsWorld::refreshFilterBits() {
+  auto bitsOf = [&](const ColliderSlot& c, int& group, int& mask) {
+    int layer = c.collider->object().layer();
+    if (layer < 0 || layer >= PhysicsLayers::kMaxLayers) return;
+    group |= static_cast<int>(1u << layer);
+    mask |= static_cast<int>(layers_->collisionMask(layer));
+  };
+  auto apply = [](btCollisionObject& o, int group, int mask) {
+    if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+      proxy->m_collisionFilterGroup = group;
+      proxy->m_collisionFilterMask = mask;
+    }
+  };
+  for (auto& b : bodies_) {
+    int group = 0, mask = 0;
+    for (const ColliderSlot* c : b->solids) bitsOf(*c, group, mask);
+    apply(*b->rigid, group, mask);
+  }
+  for (auto& c : colliders_) {
+    if (!c->object) continue;
+    int group = 0, mask = 0;
+    bitsOf(*c, group, mask);
+    apply(*c->object, group, mask);
+  }
 }
 
 // Kinematic bodies follow their transforms; a dynamic body whose transform was

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "platform/physics/CylinderCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace tf::test {
@@ -150,6 +152,43 @@ TEST_F(BodyMotion, MassChangeAtRunTimeChangesTheResponse) {
   body.setMass(10);
   body.addForce(Vec3(10, 0, 0), ForceMode::Impulse);
   EXPECT_NEAR(body.velocity().x, 6, 1e-5f);
+}
+
+}  // namespace
+}  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST_F(BodyMotion, ContinuousDetectionStopsAFastBodyAtAThinWallOfALayerItMeets) {
+  struct Case {
+    CollisionDetectionMode mode;
+    bool wallCollides;  // with the body's layer
+    bool stopped;
+  };
+  for (Case c : {Case{CollisionDetectionMode::Discrete, true, false}, Case{CollisionDetectionMode::Continuous, true, true},
+                 Case{CollisionDetectionMode::Continuous, false, false}}) {
+    Runtime local(1);
+    local.log().setEcho(false);
+    installPhysics(local);
+    Scene& s = local.newScene();
+    Physics::ignoreLayerCollision(local, 1, 2, !c.wallCollides);
+    Object& wall = s.createObject("Wall");
+    wall.setLayer(2);
+    wall.transform().setPosition(Vec3(5, 0, 0));
+    wall.addComponent<BoxCollider>()->setSize(Vec3(0.05f, 4, 4));
+    Object& ball = s.createObject("Wheel");
+    ball.setLayer(1);
+    ball.addComponent<SphereCollider>()->setRadius(0.1f);
+    auto* rb = ball.addComponent<RigidBody>();
+    rb->setUseGravity(false);
+    rb->setCollisionDetectionMode(c.mode);
+    rb->setVelocity(Vec3(150, 0, 0));  // 3 m per step
+    for (int i = 0; i < 10; ++i) local.frame(kStep);
+    EXPECT_EQ(ball.transform().position().x < 5, c.stopped)
+        << "mode " << static_cast<int>(c.mode) << ", wall collides " << c.wallCollides << ", x "
+        << ball.transform().position().x;
+  }
 }
 
 }  // namespace
