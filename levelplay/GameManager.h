@@ -1,0 +1,115 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Template.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+namespace tf {
+
+// The one controller of a level scene: spawns the chosen bike, hands over the controls
+// after the start delay, keeps the heads-up display current and owns the run's outcome
+// (revive offer, failure, completion) and the pause, restart, next and home flows.
+class GameManager : public Component {
+ public:
+  static inline Ref<GameManager> instance;
+  int BikeCounter = 0;
+  int LevelCounter = 0;
+  int ModeCounter = 0;
+  ObjectRef Player;  // root of the bike in play
+  std::vector<Asset<Template>> Bikes;
+  std::vector<ObjectRef> SpawnPoints;
+  static inline int SpawnCount = 0;
+  ObjectRef Controls;
+  Ref<Camera> Maincamera;
+  Asset<AudioClip> CheckPointSound;
+  Asset<ui::Sprite> PickImage;
+  ObjectRef ResetButton;
+  ObjectRef CompletePannel;
+  ObjectRef FailPannel;
+  ObjectRef PausePannel;
+  ObjectRef LoadingPannel;
+  ObjectRef TotalScoreText;
+  Ref<AudioSource> GameAudioSource;
+  Ref<AudioSource> ExtraAudioSource;
+  Asset<AudioClip> CoinsSounds;
+  Asset<AudioClip> SuccesClip;
+  Asset<AudioClip> FailClip;
+  Ref<ui::Text> TotalScore;
+  Ref<ui::Text> TotalLifes;
+  int LifeCount = 0;
+  int TotalScoreCount = 0;
+  static inline int CountFail = 0;  // respawns used in this level run
+  ObjectRef BackFlip;
+  ObjectRef FrontFlip;
+  std::vector<ObjectRef> TutorialImage;
+  ObjectRef Playerpoint;  // the rider's inner body of the bike in play
+  ObjectRef StartPoint;
+  ObjectRef EndPoint;
+  float TotalDistance = 0;   // metres
+  float PlayerDistance = 0;  // metres
+  Ref<ui::Slider> BikeSlider;
+  bool timerCount = false;
+
+  // Seconds from the level start until the player gets the controls.
+  static constexpr float kStartDelay = 4.f;
+  static constexpr float kResultDelay = 3.f;
+  static constexpr float kNextDelay = 3.f;
+  static constexpr float kHomeDelay = 5.f;
+  static constexpr float kPausedTimeScale = 0.1f;
+  // Revives offered per level run; the crash after the last one fails the level.
+  static constexpr int kRevives = 3;
+  static constexpr int kLastLevel = 9;
+  static constexpr int kTutorialEnd = 4;  // index of the tutorial element shown at first start
+
+  static void describe(ClassBuilder<GameManager>& c);
+
+  void SetPlayer();
+  void RevivePannel();
+  void Revive();
+  void GameComplete();
+  void GameFail();
+  void GamePause();
+  void GameResume();
+  void Home();
+  void GameRestart();
+  void GameNext();
+  void ResetPannel();
+  void ControlsTutorial();
+
+  Routine StartWorking();
+  Routine CompleteWaiting();
+  Routine NextLoading();
+  Routine WaitingHome();
+  Routine WaitingReset();
+  Routine WaitingFail();
+
+  // True once the run has failed or been completed; neither can happen a second time.
+  bool runOver() const { return runOver_; }
+  int tutorialStep() const { return ImageCount; }
+
+ protected:
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  void send(const std::string& event);
+  void requestInterstitial();
+  void setTimeScale(float scale);
+  void playExtra(const Asset<AudioClip>& clip);
+  void readLedger();
+
+  int n = 0;
+  int ImageCount = 0;
+  bool runOver_ = false;
+};
+
+}  // namespace tf

@@ -1,0 +1,21 @@
+#include "levelplay/Register.h"
+
+#include "levelplay/Checkpoint.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/ScoreStats.h"
+#include "levelplay/StartingAniamtion.h"
+#include "levelplay/TimerCount.h"
+#include "platform/core/Runtime.h"
+
+namespace tf {
+
+void registerLevelplay(Runtime& runtime) {
+  auto& types = runtime.types();
+  types.add<GameManager>("GameManager");
+  types.add<StartingAniamtion>("StartingAniamtion");
+  types.add<TimerCount>("TimerCount");
+  types.add<ScoreStats>("ScoreStats");
+  types.add<Checkpoint>("Checkpoint");
+}
+
+}  // namespace tf
