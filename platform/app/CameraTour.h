@@ -60,7 +60,6 @@ class CameraTour : public Component {
 
   // The stop the camera stands at or is travelling to.
   int heading() const { return heading_; }
-  bool travelling() const { return travelling_; }
 
  protected:
   void start() override;
@@ -72,13 +71,14 @@ class CameraTour : public Component {
   void travelTo(int stop);
   void arrive();
   void halt();
+  void resume();
   Routine holdThenGo();
   int after(int stop) const { return (stop + 1) % static_cast<int>(stops.size()); }
 
   Tween move_, turn_, zoom_;
   RoutineId hold_{};
   int heading_ = 0;
-  bool travelling_ = false;
+  bool travelling_ = false;  // a leg began and has not arrived (it may be halted)
   bool begun_ = false;
   bool broken_ = false;
 };
