@@ -226,7 +226,10 @@ void PointerRouter::up(const std::vector<UiElement>& elements, int64_t id, Vec2 
 
 void PointerRouter::updateTouchKeys(Scene& scene, Input* input) {
   std::array<bool, kKeyCount> held{};
-  for (TouchControl* c : scene.findAll<TouchControl>()) {
+  // Every frame while riding: walk the components in place rather than gather a list.
+  for (Component* comp : scene.components()) {
+    auto* c = dynamic_cast<TouchControl*>(comp);
+    if (!c || c->destroyPending() || !c->object().activeInHierarchy()) continue;
     bool on = false;
     const RectTransform* rt = c->object().getComponent<RectTransform>();
     const Canvas* canvas = rootCanvasOf(c->object());

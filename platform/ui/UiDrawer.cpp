@@ -20,6 +20,7 @@ struct UiDrawer::State {
   bool glReady = false;
   bool glFailed = false;
   double lastTime = 0;
+  UiTreeBuffers tree;
 };
 
 UiDrawer::UiDrawer(Runtime& runtime) : state_(std::make_unique<State>()), runtime_(runtime) {
@@ -72,7 +73,7 @@ void UiDrawer::draw(int widthPx, int heightPx) {
   ctx.font = state_->font;
   ctx.time = now;
   ctx.texture = [this](const std::shared_ptr<Sprite>& s) { return state_->gl->texture(s); };
-  paintUi(collectUiElements(*scene), ctx);
+  paintUi(collectUiElements(*scene, state_->tree), ctx);
   ImGui::Render();
   state_->gl->render(*ImGui::GetDrawData(), widthPx, heightPx);
   state_->gl->dropUnusedTextures();

@@ -49,39 +49,41 @@ void roundedPanel(ImDrawList* l, const Box& b, ImU32 col, float radiusPx, bool s
   l->AddRectFilled(b.min, b.max, col, r);
 }
 
-// Lines of `text` wrapped at `width` pixels, each drawn aligned in the box.
+// Calls fn(begin, end) for each line of `text` wrapped at `width` pixels.
+template <class Fn>
+void forEachLine(ImFont* font, const std::string& text, float sizePx, float width, Fn&& fn) {
+  const char* s = text.c_str();
+  const char* end = s + text.size();
+  while (s < end) {
+    const char* lineEnd = font->CalcWordWrapPositionA(sizePx / font->FontSize, s, end, width);
+    if (lineEnd == s) lineEnd = s + 1;  // a single glyph wider than the box still shows
+    if (const void* nl = memchr(s, '\n', static_cast<size_t>(lineEnd - s))) lineEnd = static_cast<const char*>(nl);
+    fn(s, lineEnd);
+    s = lineEnd;
+    while (s < end && *s == ' ') ++s;
+    if (s < end && *s == '\n') ++s;
+  }
+}
+
+// `text` wrapped at the box's width, each line aligned in the box.
 void drawText(const PaintContext& ctx, const Box& b, const std::string& text, float sizePx, ImU32 col, TextAnchor align) {
   if (text.empty() || sizePx <= 0) return;
   ImFont* font = ctx.font;
-  std::vector<std::pair<const char*, const char*>> lines;
-  const char* s = text.c_str();
-  const char* end = s + text.size();
   float wrap = std::max(b.w(), 1.f);
-  while (s < end) {
-    const char* lineEnd = font->CalcWordWrapPositionA(sizePx / font->FontSize, s, end, wrap);
-    if (lineEnd == s) lineEnd = s + 1;  // a single glyph wider than the box still shows
-    const char* nl = static_cast<const char*>(memchr(s, '\n', static_cast<size_t>(lineEnd - s)));
-    if (nl) lineEnd = nl;
-    lines.push_back({s, lineEnd});
-    s = lineEnd;
-    while (s < end && (*s == ' ' || *s == '\n')) {
-      bool newline = *s == '\n';
-      ++s;
-      if (newline) break;
-    }
-  }
+  int count = 0;
+  forEachLine(font, text, sizePx, wrap, [&](const char*, const char*) { ++count; });
   float lineH = sizePx * 1.15f;
-  float total = lineH * static_cast<float>(lines.size());
+  float total = lineH * static_cast<float>(count);
   int a = static_cast<int>(align);
   int col3 = a % 3, row3 = a / 3;
   float y = row3 == 0 ? b.min.y : row3 == 1 ? (b.min.y + b.max.y - total) * 0.5f : b.max.y - total;
   ImVec4 clip(b.min.x - sizePx, b.min.y - sizePx, b.max.x + sizePx, b.max.y + sizePx);
-  for (auto [ls, le] : lines) {
+  forEachLine(font, text, sizePx, wrap, [&](const char* ls, const char* le) {
     float w = font->CalcTextSizeA(sizePx, FLT_MAX, 0, ls, le).x;
     float x = col3 == 0 ? b.min.x : col3 == 1 ? (b.min.x + b.max.x - w) * 0.5f : b.max.x - w;
     ctx.list->AddText(font, sizePx, ImVec2(std::floor(x), std::floor(y + (lineH - sizePx) * 0.5f)), col, ls, le, 0, &clip);
     y += lineH;
-  }
+  });
 }
 
 void drawSprite(const PaintContext& ctx, const Box& b, const std::shared_ptr<Sprite>& sprite, ImU32 col, const Image& img) {
@@ -226,7 +228,6 @@ void paintInputField(const PaintContext& ctx, const Box& b, const InputField& f)
 }  // namespace
 
 void paintUi(const std::vector<UiElement>& elements, const PaintContext& ctx) {
-  std::vector<std::pair<const UiElement*, const Dropdown*>> openLists;
   for (const UiElement& e : elements) {
     Object& o = *e.object;
     Box b = boxOf(*e.canvas, e.rect);
@@ -237,14 +238,16 @@ void paintUi(const std::vector<UiElement>& elements, const PaintContext& ctx) {
     if (const Toggle* t = o.getComponent<Toggle>(); t && t->enabled()) paintToggle(ctx, b, *t);
     if (const Dropdown* d = o.getComponent<Dropdown>(); d && d->enabled()) {
       paintDropdownBox(ctx, b, *d);
-      if (d->expanded()) openLists.push_back({&e, d});
     }
     if (const InputField* f = o.getComponent<InputField>(); f && f->enabled()) paintInputField(ctx, b, *f);
     if (const Text* t = o.getComponent<Text>(); t && t->enabled())
       drawText(ctx, b, t->text, t->fontSize * b.scale, rgba(t->color), t->alignment);
     ctx.list->PopClipRect();
   }
-  for (auto [e, d] : openLists) paintDropdownList(ctx, *e, *d);
+  // Open lists hang over everything drawn before and after their box.
+  for (const UiElement& e : elements)
+    if (const Dropdown* d = e.object->getComponent<Dropdown>(); d && d->enabled() && d->expanded())
+      paintDropdownList(ctx, e, *d);
 }
 
 }  // namespace tf::ui

@@ -24,21 +24,30 @@ void collect(Object& o, Canvas& canvas, const UiRect& clip, std::vector<UiElemen
 
 }  // namespace
 
-std::vector<UiElement> collectUiElements(const Scene& scene) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : scene.findAll<Canvas>())
-    if (c->enabled() && rootCanvasOf(c->object()) == c) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<UiElement> out;
-  for (Canvas* c : canvases) {
+const std::vector<UiElement>& collectUiElements(const Scene& scene, UiTreeBuffers& b) {
+  b.canvases.clear();
+  b.elements.clear();
+  for (Component* comp : scene.components()) {
+    auto* c = dynamic_cast<Canvas*>(comp);
+    if (c && !c->destroyPending() && c->enabled() && c->object().activeInHierarchy() && rootCanvasOf(c->object()) == c)
+      b.canvases.push_back(c);
+  }
+  std::stable_sort(b.canvases.begin(), b.canvases.end(),
+                   [](const Canvas* x, const Canvas* y) { return x->sortingOrder < y->sortingOrder; });
+  for (Canvas* c : b.canvases) {
     UiRect whole = c->rect();
     Object& root = c->object();
     // The canvas object itself is the backdrop every element sits on.
-    out.push_back({&root, c, whole, whole});
-    for (Transform* t : root.transform().children()) collect(t->object(), *c, whole, out);
+    b.elements.push_back({&root, c, whole, whole});
+    for (Transform* t : root.transform().children()) collect(t->object(), *c, whole, b.elements);
   }
-  return out;
+  return b.elements;
+}
+
+std::vector<UiElement> collectUiElements(const Scene& scene) {
+  UiTreeBuffers b;
+  collectUiElements(scene, b);
+  return std::move(b.elements);
 }
 
 Vec2 toScreen(const Canvas& canvas, Vec2 p) {

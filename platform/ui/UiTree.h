@@ -25,6 +25,14 @@ struct UiElement {
 // The last element that contains a point is the topmost there.
 std::vector<UiElement> collectUiElements(const Scene& scene);
 
+// The same into buffers kept from frame to frame, so drawing allocates nothing
+// once the UI has settled.
+struct UiTreeBuffers {
+  std::vector<UiElement> elements;
+  std::vector<Canvas*> canvases;
+};
+const std::vector<UiElement>& collectUiElements(const Scene& scene, UiTreeBuffers& buffers);
+
 // Canvas units of an element's canvas to screen pixels (y down from the top-left) and back.
 Vec2 toScreen(const Canvas& canvas, Vec2 canvasPoint);
 Vec2 toCanvas(const Canvas& canvas, Vec2 screenPx);
