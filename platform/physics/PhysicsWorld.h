@@ -176,6 +176,8 @@ inline btVector3 toBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
 inline btQuaternion toBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 inline Vec3 toVec(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
 inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+// A transform's world pose (its scale is baked into the shapes instead).
+inline btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
 
 // Builds the Bullet shape of a collider (ShapeBuilder.cpp). Empty shape with *error
 // set when the description cannot be built.

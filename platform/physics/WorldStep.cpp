@@ -8,10 +8,6 @@
 
 namespace tf {
 
-namespace {
-btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
-}  // namespace
-
 // One fixed step: structure, transforms in, Bullet, velocities, transforms out, triggers.
 void PhysicsWorld::step(float dt) {
   flushStructure();
