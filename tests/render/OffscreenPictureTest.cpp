@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/input/SdlEvents.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TextMesh.h"
+#include "tests/render/DemoScene.h"
 #include "tests/render/RenderFixture.h"
 
 namespace tf::test {
@@ -17,9 +20,12 @@ class OffscreenPicture : public RenderFixture {
 
 TEST_F(OffscreenPicture, LitRedBoxInFrontOfTheSky) {
   addCamera({0, 0.5f, 4}, {0, 0, 0});
-  addSun();
+  Light& sun = addSun();
   addShape("Box", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
   Image frame = drawFrame();
+  sun.setEnabled(false);
+  Color unlit = drawFrame().pixel(80, 60);
+  EXPECT_GT(frame.pixel(80, 60).r, unlit.r + 0.15f) << "the sun lights the face turned to it";
   ASSERT_EQ(frame.width, 160);
   ASSERT_EQ(frame.height, 120);
   Color centre = frame.pixel(80, 60);
@@ -362,6 +368,41 @@ TEST_F(OffscreenPicture, OverlayTexturesKeepTheirPixelsAsTheyAre) {
   EXPECT_EQ(pixel[0], 128);
   EXPECT_EQ(pixel[1], 64);
   EXPECT_EQ(pixel[2], 32);
+}
+
+TEST_F(OffscreenPicture, DemoSceneDrawsEverythingWithoutComplaint) {
+  buildDemoScene(*rt_, *scene_);
+  Image frame = drawFrame(10);
+  // Many distinct colours: sky, track, crates, lamp glow, text, particles.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < frame.rgba.size(); i += 4)
+    colours.insert((frame.rgba[i] >> 4) << 8 | (frame.rgba[i + 1] >> 4) << 4 | (frame.rgba[i + 2] >> 4));
+  EXPECT_GT(colours.size(), 100u);
+  for (auto& line : rt_->log().lines()) EXPECT_EQ(line.find("Renderer"), std::string::npos) << line;
+}
+
+TEST_F(OffscreenPicture, ModelWithoutRendererMaterialsShowsItsOwnColour) {
+  float positions[] = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+  uint16_t indices[] = {0, 1, 2, 0, 2, 3};
+  std::string bin(reinterpret_cast<const char*>(positions), sizeof positions);
+  bin.append(reinterpret_cast<const char*>(indices), sizeof indices);
+  writeFile("models/card.bin", bin);
+  writeFile("models/Card.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0, 0.8, 0, 1]}}],
+    "buffers": [{"uri": "card.bin", "byteLength": 60}],
+    "bufferViews": [{"buffer": 0, "byteLength": 48}, {"buffer": 0, "byteOffset": 48, "byteLength": 12}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [-1, -1, 0], "max": [1, 1, 0]},
+                  {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}]})");
+  addCamera({0, 0, 3});
+  addSun();
+  Object& card = scene_->createObject("Card");
+  auto* r = card.addComponent<MeshRenderer>();
+  r->mesh = rt_->assets().load<Mesh>("models/Card.gltf");
+  Color centre = around(drawFrame(), 80, 60);
+  EXPECT_GT(centre.g, 0.4f);
+  EXPECT_GT(centre.g, centre.r * 2);
+  EXPECT_GT(centre.g, centre.b * 2);
 }
 
 class OffscreenWithInput : public RenderFixture {};

@@ -56,7 +56,8 @@ class RenderFixture : public ::testing::Test {
     o.addComponent<Camera>();
     return o;
   }
-  Light& addSun(Vec3 eulerDegrees = Vec3(50, 30, 0)) {
+  // By default high in the sky behind the camera, shining down and towards -Z.
+  Light& addSun(Vec3 eulerDegrees = Vec3(-40, 20, 0)) {
     Object& o = scene_->createObject("Sun");
     o.transform().setRotation(quatFromEuler(eulerDegrees));
     return *o.addComponent<Light>();
