@@ -2,12 +2,17 @@
 // stepSimulation of the same rig. The rig: a bike of 5 bodies and 4 joints, a rider
 // of 11 bodies with 10 joints and 5 joints to the bike, a rider trigger volume, a
 // triangle-mesh track and 20 trigger volumes. Both report the same counters; the
-// ratio of their times is the runtime's overhead.
+// ratio of their times is the runtime's overhead. The runtime's figure also counts
+// the heap allocations made through operator new per step (Bullet allocates through
+// malloc on its own and is not counted; the goal for the runtime is none).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/core/Runtime.h"
@@ -20,6 +25,21 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocation functions; they pair malloc with
+// free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tf {
 namespace {
@@ -174,7 +194,10 @@ struct RuntimeRig {
 
 void BM_FixedStepThroughRuntime(benchmark::State& state) {
   RuntimeRig rig;
+  long before = allocations.load();
   for (auto _ : state) rig.rt.frame(kStep);  // exactly one fixed step per frame
+  state.counters["allocs/step"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
   Scene& s = *rig.rt.scene();
   state.counters["frameY"] = s.find("/Bike/Frame")->transform().position().y;
   state.counters["torsoY"] = s.find("/Bike/Torso")->transform().position().y;
