@@ -11,8 +11,10 @@ class PhysicsWorld;
 struct ColliderSlot;
 
 // Base of every collider. A collider joins the rigid body on its own object or on its
-// nearest ancestor; without one it is static. A trigger reports overlaps through
-// onTriggerEnter/Stay/Exit instead of colliding.
+// nearest ancestor; without one it is static (and follows its transform if moved). A
+// trigger reports overlaps through onTriggerEnter/Stay/Exit instead of colliding.
+// Size, place and scale are taken when the collider enters the world (or its shape
+// changes): moving it under its body or rescaling its object later is not followed.
 class Collider : public Component {
  public:
   ~Collider() override;

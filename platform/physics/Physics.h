@@ -36,7 +36,8 @@ class Physics {
   static uint32_t layerMask(Runtime& runtime, const std::vector<std::string>& names);
 
   // The two colliders stop (or start again) colliding and overlapping each other,
-  // from the next step on.
+  // from the next step on. Like any per-collider state it ends when either collider
+  // leaves the world (disabled, deactivated or destroyed).
   static void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
 };
 

@@ -11,7 +11,10 @@ struct BodySlot;
 
 // A simulated body. Dynamic bodies write their pose to the transform after each
 // physics step; kinematic ones follow their transform. Writing the transform of a
-// dynamic body teleports it (its velocities are kept).
+// dynamic body teleports it (its velocities are kept). The centre of mass is the
+// object's origin; inertia comes from the colliders, mass shared by their volume.
+// Continuous collision detection works for a body whose only solid collider sits at
+// its origin (a wheel), not for bodies made of several colliders.
 class RigidBody : public Component {
  public:
   ~RigidBody() override;
