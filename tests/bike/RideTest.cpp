@@ -1,0 +1,133 @@
+// How the bikes ride on a flat, ramp and wall world, holding keys as a player would.
+#include <gtest/gtest.h>
+
+#include "bike/Motorcycle_Controller.h"
+#include "levelplay/ScoreStats.h"
+#include "platform/physics/Physics.h"
+#include "tests/bike/BikeWorld.h"
+
+namespace tf::test {
+namespace {
+
+const char* const kBikes[] = {"templates/bikes/Scrambler", "templates/bikes/Streetfire", "templates/bikes/Mudhog"};
+
+class EveryBike : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Bikes, EveryBike, ::testing::ValuesIn(kBikes));
+
+TEST_P(EveryBike, HoldingThrottleFiveSecondsCoversFortyMetres) {
+  BikeWorld w;
+  w.buildTrack({});
+  Motorcycle_Controller& bike = w.spawn(GetParam());
+  float startX = bike.body->position().x;
+  w.hold(Key::Up, true);
+  w.ride(5);
+  EXPECT_GE(bike.body->position().x - startX, 40.f);
+  EXPECT_FALSE(Motorcycle_Controller::crashed);
+  EXPECT_LT(std::abs(bike.body->position().z), 0.01f) << "the frame left its riding plane";
+}
+
+TEST_P(EveryBike, LeaningBackLiftsTheFrontAndLettingGoBringsItDown) {
+  BikeWorld w;
+  w.buildTrack({});
+  Motorcycle_Controller& bike = w.spawn(GetParam());
+  w.hold(Key::Up, true);
+  w.ride(0.5f);
+  w.hold(Key::Left, true);
+  float held = 0;
+  while (w.frontWheelLift(bike) < 0.15f && held < 2) {
+    w.ride(1.f / 60);
+    held += 1.f / 60;
+  }
+  EXPECT_LT(held, 2.f) << "front wheel still down after 2 s of Up+Left";
+  w.hold(Key::Left, false);
+  w.ride(3);
+  EXPECT_LT(w.frontWheelLift(bike), 0.06f) << "front wheel did not come back down";
+  EXPECT_FALSE(Motorcycle_Controller::crashed);
+}
+
+struct FlipCase {
+  Key lean;
+  float leanFromX;  // where the rider starts leaning: pulling back begins up the ramp
+  int backFlips, frontFlips;
+};
+
+class RampFlip : public ::testing::TestWithParam<FlipCase> {};
+INSTANTIATE_TEST_SUITE_P(Leans, RampFlip,
+                         ::testing::Values(FlipCase{Key::Left, 22, 1, 0}, FlipCase{Key::Right, 23.5f, 0, 1}));
+
+TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
+  BikeWorld w;
+  w.buildTrack({.ramp = true});
+  Object& statsObject = w.scene().createObject("Score");
+  ScoreStats& stats = *statsObject.addComponent<ScoreStats>();
+  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
+  Motorcycle_Controller::score = 0;
+  w.hold(Key::Up, true);
+  bool leaning = false;
+  w.ride(6, [&] {
+    // Lean from the given point (the ramp's top is at x = 24) until the flip has been counted.
+    bool airborne = bike.body->position().x > GetParam().leanFromX;
+    bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
+    if (airborne && !counted && !leaning) w.hold(GetParam().lean, leaning = true);
+    if (counted && leaning) w.hold(GetParam().lean, leaning = false);
+  });
+  EXPECT_EQ(stats.BackFlipCount, GetParam().backFlips);
+  EXPECT_EQ(stats.FrontFlipCount, GetParam().frontFlips);
+  EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100);
+  EXPECT_EQ(Motorcycle_Controller::score, 100);
+}
+
+void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike) {
+  EXPECT_TRUE(Motorcycle_Controller::crashed);
+  EXPECT_FALSE(Motorcycle_Controller::isControllable);
+  EXPECT_FALSE(bike.hips) << "hips joint still holds the rider";
+  EXPECT_FALSE(bike.leftHand);
+  EXPECT_FALSE(bike.rightFoot);
+  int motorcycle = Physics::nameToLayer(w.runtime(), "Motorcycle");
+  int ragdoll = Physics::nameToLayer(w.runtime(), "Ragdoll");
+  EXPECT_FALSE(Physics::getIgnoreLayerCollision(w.runtime(), motorcycle, ragdoll));
+  EXPECT_EQ(bike.body->constraints(), RigidbodyConstraints::None);
+}
+
+TEST(Crash, HeadFirstIntoAWallThrowsTheRiderOff) {
+  BikeWorld w;
+  w.buildTrack({.wall = true});
+  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
+  w.hold(Key::Up, true);
+  w.ride(4);
+  expectCrashed(w, bike);
+  EXPECT_LT(bike.body->position().x, 11.5f) << "the bike went through the wall";
+}
+
+TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
+  BikeWorld w;
+  w.buildTrack({});
+  Motorcycle_Controller& bike = w.spawn("templates/bikes/Streetfire");
+  w.ride(0.1f);
+  EXPECT_FALSE(Motorcycle_Controller::crashed);
+  // Turn the whole bike and rider upside down about a point 1.6 m up: it comes down on the rider.
+  const Quat flip = quatFromEuler(Vec3(0, 0, 180));
+  for (auto* b : bike.object().getComponentsInChildren<RigidBody>()) {
+    Transform& t = b->transform();
+    Vec3 p = t.position();
+    t.setPositionAndRotation(Vec3(-p.x, 3.2f - p.y, p.z), flip * t.rotation());
+  }
+  w.ride(2);
+  expectCrashed(w, bike);
+}
+
+TEST(Crash, RidingTheFlatNeverCrashes) {
+  BikeWorld w;
+  w.buildTrack({});
+  w.spawn("templates/bikes/Mudhog");
+  w.ride(3);  // standing still
+  w.hold(Key::Up, true);
+  w.ride(3);
+  w.hold(Key::Up, false);
+  w.hold(Key::Down, true);
+  w.ride(3);
+  EXPECT_FALSE(Motorcycle_Controller::crash);
+}
+
+}  // namespace
+}  // namespace tf::test
