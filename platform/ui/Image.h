@@ -25,6 +25,7 @@ class Image : public Component {
         .field("color", &Image::color)
         .field("raycastTarget", &Image::raycastTarget)
         .field("type", &Image::type)
+        .field("imageType", &Image::type)  // content's "type" names the class
         .field("fillAmount", &Image::fillAmount)
         .field("cornerRadius", &Image::cornerRadius)
         .field("preserveAspect", &Image::preserveAspect);

@@ -32,14 +32,16 @@ const std::vector<UiElement>& collectUiElements(const Scene& scene, UiTreeBuffer
     if (c && !c->destroyPending() && c->enabled() && c->object().activeInHierarchy() && rootCanvasOf(c->object()) == c)
       b.canvases.push_back(c);
   }
-  std::stable_sort(b.canvases.begin(), b.canvases.end(),
-                   [](const Canvas* x, const Canvas* y) { return x->sortingOrder < y->sortingOrder; });
-  for (Canvas* c : b.canvases) {
-    UiRect whole = c->rect();
-    Object& root = c->object();
+  // Insertion sort: stable, and without std::stable_sort's scratch buffer (a few canvases).
+  auto& c = b.canvases;
+  for (size_t i = 1; i < c.size(); ++i)
+    for (size_t j = i; j > 0 && c[j]->sortingOrder < c[j - 1]->sortingOrder; --j) std::swap(c[j], c[j - 1]);
+  for (Canvas* canvas : c) {
+    UiRect whole = canvas->rect();
+    Object& root = canvas->object();
     // The canvas object itself is the backdrop every element sits on.
-    b.elements.push_back({&root, c, whole, whole});
-    for (Transform* t : root.transform().children()) collect(t->object(), *c, whole, b.elements);
+    b.elements.push_back({&root, canvas, whole, whole});
+    for (Transform* t : root.transform().children()) collect(t->object(), *canvas, whole, b.elements);
   }
   return b.elements;
 }

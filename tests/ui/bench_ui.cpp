@@ -1,0 +1,121 @@
+// The UI's cost per frame: headless with two fingers on the riding controls (the
+// touch layer's hit tests), and offscreen 1280 x 720 with a settings panel over the
+// controls (layout and ImGui drawing on GLES), with the heap allocations per frame.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/content/ContentFiles.h"
+#include "platform/content/Template.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Install.h"
+#include "platform/render/Install.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Install.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocation functions; they pair malloc with
+// free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace tf;
+
+Object& element(Scene& s, Object& parent, const char* name, Vec2 min, Vec2 max) {
+  Object& o = s.createObject(name, &parent.transform());
+  auto* r = o.addComponent<ui::RectTransform>();
+  r->anchorMin = r->anchorMax = r->pivot = Vec2(0, 0);
+  r->anchoredPosition = min;
+  r->sizeDelta = max - min;
+  return o;
+}
+
+void buildScreen(Runtime& rt, Scene& s) {
+  instantiate(s, *loadTemplate(rt, "templates/RidingControls"));
+  Object& canvas = s.createObject("Settings");
+  canvas.addComponent<ui::Canvas>();
+  element(s, canvas, "Panel", {360, 140}, {1560, 940}).addComponent<ui::Image>()->color = Color{0.95f, 0.95f, 0.97f, 1};
+  element(s, canvas, "Title", {360, 840}, {1560, 940}).addComponent<ui::Text>()->text = "Settings";
+  element(s, canvas, "Volume", {420, 700}, {1100, 780}).addComponent<ui::Slider>()->setValueWithoutNotify(0.6f);
+  element(s, canvas, "Tilt", {420, 560}, {500, 640}).addComponent<ui::Toggle>()->setIsOnWithoutNotify(true);
+  element(s, canvas, "TiltLabel", {520, 560}, {1000, 640}).addComponent<ui::Text>()->text = "Tilt steering";
+  element(s, canvas, "Quality", {1000, 400}, {1500, 500}).addComponent<ui::Dropdown>()->options = {"Low", "Medium", "High"};
+  Object& play = element(s, canvas, "Play", {420, 180}, {900, 320});
+  play.addComponent<ui::Image>()->color = Color{0.98f, 0.62f, 0.1f, 1};
+  play.addComponent<ui::Button>();
+  element(s, play, "Label", {0, 0}, {480, 140}).addComponent<ui::Text>()->text = "PLAY";
+}
+
+// Throttle and lean-back held, as while riding.
+void holdTwoFingers(Runtime& rt) {
+  auto& router = *rt.service<ui::PointerRouter>();
+  router.push(ui::pointerEvent(ui::PointerEvent::Kind::Down, 1, Vec2(1700, 900)));
+  router.push(ui::pointerEvent(ui::PointerEvent::Kind::Down, 2, Vec2(150, 900)));
+}
+
+void measure(benchmark::State& state, Runtime& rt, bool gl) {
+  for (int i = 0; i < 30; ++i) rt.frame(1.f / 60.f);
+  if (gl) glFinish();
+  long before = allocations.load();
+  for (auto _ : state) {
+    rt.frame(1.f / 60.f);
+    if (gl) glFinish();  // llvmpipe draws when flushed
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_HeadlessTouchFrame(benchmark::State& state) {
+  Runtime rt(1);
+  rt.log().setEcho(false);
+  rt.provide(std::make_unique<ContentConfig>(ContentConfig{TF_CONTENT_DIR, {}}));
+  installInput(rt);
+  installUi(rt);
+  buildScreen(rt, rt.newScene("Bench"));
+  holdTwoFingers(rt);
+  measure(state, rt, false);
+}
+BENCHMARK(BM_HeadlessTouchFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OffscreenUiFrame(benchmark::State& state) {
+  Runtime rt(1);
+  rt.log().setEcho(false);
+  rt.provide(std::make_unique<ContentConfig>(ContentConfig{TF_CONTENT_DIR, {}}));
+  installInput(rt);
+  DisplayOptions options;
+  options.mode = DisplayMode::Offscreen;
+  options.width = 1280;
+  options.height = 720;
+  installRender(rt, options);
+  installUi(rt);
+  buildScreen(rt, rt.newScene("Bench"));
+  holdTwoFingers(rt);
+  measure(state, rt, true);
+}
+BENCHMARK(BM_OffscreenUiFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
