@@ -121,6 +121,13 @@ struct LevelFixture : ::testing::Test {
     return Asset<Template>(t, t->path);
   }
 
+  // A silent clip that knows its length, as clips do without an output device.
+  static Asset<AudioClip> clip(const std::string& name, float seconds = 5) {
+    const int rate = 22050;
+    return Asset<AudioClip>(
+        std::make_shared<AudioClip>(1, rate, static_cast<int64_t>(seconds * rate), nullptr), "sounds/" + name + ".wav");
+  }
+
   Object& hidden(const std::string& name) {
     Object& o = level->createObject(name);
     o.setActive(false);
