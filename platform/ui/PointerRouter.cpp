@@ -168,6 +168,7 @@ void PointerRouter::down(const std::vector<UiElement>& elements, Scene& scene, i
   if (target && target->acceptsInput()) {
     p.target = target;
     target->setPressed(true);
+    target->select();
     if (auto* s = dynamic_cast<Slider*>(target)) slideTo(elements, *s, px, handlers_);
   }
   pointers_[id] = p;

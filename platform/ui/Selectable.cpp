@@ -1,8 +1,25 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace tf::ui {
+
+namespace {
+
+struct UiSelection : SceneExtension {
+  explicit UiSelection(Scene&) {}
+  Ref<Selectable> selected;
+};
+
+}  // namespace
+
+void Selectable::select() { scene().extension<UiSelection>().selected = this; }
+
+bool Selectable::isSelected() const {
+  const UiSelection* s = scene().findExtension<UiSelection>();
+  return s && s->selected.get() == this;
+}
 
 std::string Selectable::refusal() const {
   const Object& o = object();

@@ -17,6 +17,11 @@ class Selectable : public Component {
   std::string refusal() const;
   bool acceptsInput() const { return refusal().empty(); }
 
+  // The scene's one widget with the input focus (a menu's current tab); a press
+  // on a widget gives it the focus too.
+  void select();
+  bool isSelected() const;
+
   // Set by the pointer layer while a finger or the mouse is down on this widget.
   bool pressed() const { return pressed_; }
   void setPressed(bool pressed) { pressed_ = pressed; }

@@ -1,5 +1,6 @@
 // Pressing elements by path, as the script player does.
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Press.h"
 #include "platform/ui/Toggle.h"
@@ -112,6 +113,18 @@ TEST_F(UiFixture, ADropdownWithoutOptionsCannotBePressed) {
   d->options = {"Low", "High"};
   EXPECT_TRUE(pressUiElement(o, error)) << error;
   EXPECT_TRUE(d->expanded());
+}
+
+TEST_F(UiFixture, OneWidgetAtATimeHasTheFocus) {
+  auto* gloves = element("Gloves", {500, 900}, {200, 100}).addComponent<ui::Button>();
+  auto* boots = element("Boots", {800, 900}, {200, 100}).addComponent<ui::Button>();
+  EXPECT_FALSE(gloves->isSelected());
+  gloves->select();
+  EXPECT_TRUE(gloves->isSelected());
+  boots->object().addComponent<ui::Image>();
+  tap({800, 900});  // a press moves the focus
+  EXPECT_TRUE(boots->isSelected());
+  EXPECT_FALSE(gloves->isSelected());
 }
 
 }  // namespace
