@@ -99,14 +99,14 @@ void PhysicsWorld::place(ColliderSlot& slot) {
     body->triggers.push_back(&slot);
   } else {
     slot.local = centre;
-    slot.lastPosition = t.position();
-    slot.lastRotation = t.rotation();
+    recordChain(slot);
     slot.object = std::make_unique<btCollisionObject>();
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     slot.object->setCollisionFlags(flags);
     slot.object->setWorldTransform(world);
     group = btBroadphaseProxy::StaticFilter;
+    slot.filterLayer = -1;
   }
   slot.object->setCollisionShape(slot.shape.get());
   slot.object->setUserPointer(&slot);

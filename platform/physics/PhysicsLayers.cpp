@@ -47,6 +47,7 @@ uint32_t PhysicsLayers::mask(const std::vector<std::string>& names, std::string*
 
 void PhysicsLayers::setCollision(int a, int b, bool collide) {
   if (!validLayer(a) || !validLayer(b)) return;
+  ++version_;
   if (collide) {
     matrix_[a] |= 1u << b;
     matrix_[b] |= 1u << a;

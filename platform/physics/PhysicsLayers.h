@@ -31,10 +31,13 @@ class PhysicsLayers {
   bool collides(int a, int b) const;
   // Bit b set when `layer` collides with layer b; 0 outside 0..31.
   uint32_t collisionMask(int layer) const;
+  // Changes whenever the matrix does.
+  uint32_t version() const { return version_; }
 
  private:
   std::array<std::string, kMaxLayers> names_;
   std::array<uint32_t, kMaxLayers> matrix_;  // bit b of row a: a collides with b
+  uint32_t version_ = 1;
 };
 
 }  // namespace tf

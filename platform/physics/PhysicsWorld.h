@@ -39,8 +39,18 @@ struct ColliderSlot {
   std::vector<int> meshIndices;
   std::vector<btScalar> meshVertices;
   std::unique_ptr<btCollisionObject> object;  // static or trigger
-  Vec3 lastPosition{0, 0, 0};                 // static: the transform pose last synced
-  Quat lastRotation{1, 0, 0, 0};
+  // Static: the local poses of the object and its ancestors when last synced, so an
+  // unmoved collider is recognised without computing its world pose.
+  struct Link {
+    const Transform* transform = nullptr;
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+  };
+  static constexpr int kChain = 6;  // deeper hierarchies are always recomputed
+  Link chain[kChain];
+  int chainLength = 0;
+  int filterLayer = -1;  // the layer and matrix version its filter bits were made from
+  uint32_t filterVersion = 0;
   int ignoreCount = 0;
   bool reportedBadShape = false;
 };
@@ -114,6 +124,8 @@ class PhysicsWorld : public SceneExtension {
   void rebuildShape(BodySlot& body);
   void syncFromTransforms(float dt);
   void refreshFilterBits();
+  static bool chainMoved(const ColliderSlot& slot);
+  static void recordChain(ColliderSlot& slot);
   void afterStep(float dt);
   void buildJoints();
   void buildJoint(JointSlot& slot);

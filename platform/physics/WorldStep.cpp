@@ -42,12 +42,33 @@ void PhysicsWorld::refreshFilterBits() {
     for (const ColliderSlot* c : b->solids) bitsOf(*c, group, mask);
     apply(*b->rigid, group, mask);
   }
+  uint32_t version = layers_->version();
   for (auto& c : colliders_) {
     if (!c->object) continue;
+    int layer = c->collider->object().layer();
+    if (layer == c->filterLayer && version == c->filterVersion) continue;
+    c->filterLayer = layer;
+    c->filterVersion = version;
     int group = 0, mask = 0;
     bitsOf(*c, group, mask);
     apply(*c->object, group, mask);
   }
+}
+
+bool PhysicsWorld::chainMoved(const ColliderSlot& slot) {
+  const Transform* t = &slot.collider->object().transform();
+  for (int i = 0; i < slot.chainLength; ++i, t = t->parent()) {
+    const ColliderSlot::Link& l = slot.chain[i];
+    if (t != l.transform || t->localPosition() != l.position || t->localRotation() != l.rotation) return true;
+  }
+  return t != nullptr;  // reparented deeper, or deeper than the chain keeps
+}
+
+void PhysicsWorld::recordChain(ColliderSlot& slot) {
+  slot.chainLength = 0;
+  for (const Transform* t = &slot.collider->object().transform(); t && slot.chainLength < ColliderSlot::kChain;
+       t = t->parent())
+    slot.chain[slot.chainLength++] = {t, t->localPosition(), t->localRotation()};
 }
 
 // Kinematic bodies follow their transforms; a dynamic body whose transform was
@@ -78,13 +99,9 @@ void PhysicsWorld::syncFromTransforms(float /*dt*/) {
   for (auto& slot : colliders_) {
     ColliderSlot& c = *slot;
     if (!c.placed || c.body || !c.object) continue;
-    Transform& t = c.collider->object().transform();
-    Vec3 p = t.position();
-    Quat q = t.rotation();
-    if (p == c.lastPosition && q == c.lastRotation) continue;
-    c.lastPosition = p;
-    c.lastRotation = q;
-    c.object->setWorldTransform(poseOf(t) * c.local);
+    if (!chainMoved(c)) continue;
+    recordChain(c);
+    c.object->setWorldTransform(poseOf(c.collider->object().transform()) * c.local);
     world_->updateSingleAabb(c.object.get());
   }
 }

@@ -206,6 +206,24 @@ void BM_FixedStepThroughRuntime(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepThroughRuntime)->Unit(benchmark::kMicrosecond);
 
+// The same, in a level dressed with `range(0)` static props (coin triggers and
+// blocks under group objects) that the step must keep in place.
+void BM_FixedStepWithStaticProps(benchmark::State& state) {
+  RuntimeRig rig;
+  Scene& s = *rig.rt.scene();
+  Object& coins = s.createObject("Coins");
+  for (int i = 0; i < state.range(0); ++i) {
+    Object& o = s.createObject("Coin", &coins.transform());
+    o.transform().setPosition(Vec3(-15.f + 0.5f * static_cast<float>(i % 300), 2.5f + static_cast<float>(i / 300), 0));
+    auto* c = o.addComponent<SphereCollider>();
+    c->setRadius(0.2f);
+    c->setIsTrigger(i % 2 == 0);
+  }
+  for (int i = 0; i < 10; ++i) rig.rt.frame(kStep);
+  for (auto _ : state) rig.rt.frame(kStep);
+}
+BENCHMARK(BM_FixedStepWithStaticProps)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 // ---- bare Bullet ----
 
 struct BareRig {

@@ -160,3 +160,27 @@ TEST_F(Colliders, ObjectsCreatedDuringAFrameJoinTheNextStep) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST_F(Colliders, StaticColliderMovedByCodeOrWithItsParentFollows) {
+  Object& lift = object("Lift", Vec3(0, 0, 0));
+  Object& deck = object("Deck", Vec3(0, -0.5f, 0), &lift);
+  deck.addComponent<BoxCollider>()->setSize(Vec3(4, 1, 4));
+  RigidBody& crate = box("Crate", Vec3(0, 0.5f, 0));
+  simulate(0.5f);
+  ASSERT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+  for (int i = 0; i < 50; ++i) {
+    lift.transform().translate(Vec3(0, 0.02f, 0));  // the parent rises 1 m
+    steps(1);
+  }
+  simulate(0.5f);
+  EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.05f) << "carried up by the deck";
+  deck.transform().setLocalPosition(Vec3(0, -10, 0));  // the deck itself drops away
+  simulate(1);
+  EXPECT_LT(crate.transform().position().y, 0.f);
+}
+
+}  // namespace
+}  // namespace tf::test
