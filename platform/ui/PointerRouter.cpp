@@ -141,8 +141,12 @@ void PointerRouter::reset(Input* input) {
 void PointerRouter::down(const std::vector<UiElement>& elements, Scene& scene, int64_t id, Vec2 px) {
   Pointer p;
   p.screenPx = p.downPx = px;
+  if (auto old = pointers_.find(id); old != pointers_.end())  // its lift never came
+    if (Selectable* s = old->second.target.get()) s->setPressed(false);
 
-  // An open list takes the press first: choosing an entry, or closing it.
+  // An open list takes the press first: choosing an entry, or closing it. A press
+  // that only closes a list goes no further, as a tap beside a menu would not.
+  bool closedList = false;
   for (Dropdown* d : scene.findAll<Dropdown>()) {
     if (!d->expanded()) continue;
     const UiElement* e = elementOf(elements, &d->object());
@@ -154,7 +158,14 @@ void PointerRouter::down(const std::vector<UiElement>& elements, Scene& scene, i
       pointers_[id] = p;
       return;
     }
-    if (!e || !e->rect.contains(toCanvas(*e->canvas, px))) d->setExpanded(false);
+    if (!e || !e->rect.contains(toCanvas(*e->canvas, px))) {
+      d->setExpanded(false);
+      closedList = true;
+    }
+  }
+  if (closedList) {
+    pointers_[id] = p;
+    return;
   }
 
   const UiElement* hit = topmostAt(elements, px);

@@ -146,10 +146,14 @@ TEST_F(PointerTest, ADropdownOpensOnATapAndTakesTheEntryTappedNext) {
   EXPECT_FALSE(d->expanded());
   EXPECT_EQ(d->value(), 2);
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Take 2"}));
+  button("Below", {960, 300}, {400, 100}, "B");
   tap({960, 800});
-  tap({300, 300});  // elsewhere: closes without choosing
+  tap({960, 300});  // elsewhere: closes without choosing, and presses nothing there
   EXPECT_FALSE(d->expanded());
   EXPECT_EQ(d->value(), 2);
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Take 2"}));
+  tap({960, 300});  // with the list closed the button takes it
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Take 2", "B"}));
 }
 
 TEST_F(PointerTest, TypedTextGoesToTheFocusedFieldUntilReturn) {
