@@ -17,7 +17,9 @@ class Light : public Component {
   bool shadows = true;   // directional lights: soft shadows from the first one that has them
 
   static void describe(ClassBuilder<Light>& c) {
-    c.field("type", &Light::type)
+    // In a content file "type" names the component's class, so the kind of light
+    // is written there as "lightType".
+    c.field("lightType", &Light::type)
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)

@@ -61,7 +61,7 @@ TEST_F(HeadlessRender, ComponentsAreSetFromContentByTheirFieldNames) {
   const Case cases[] = {
       {"Camera", "fieldOfView", 35.0},
       {"Camera", "clearFlags", "SolidColor"},
-      {"Light", "type", "Point"},
+      {"Light", "lightType", "Point"},
       {"Light", "range", 12.5},
       {"MeshRenderer", "mesh", "Capsule"},
       {"MeshFilter", "profile", Json::array({Json::array({0, 0}), Json::array({4, 1})})},
