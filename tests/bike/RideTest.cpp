@@ -3,6 +3,7 @@
 
 #include "bike/Motorcycle_Controller.h"
 #include "levelplay/ScoreStats.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "tests/bike/BikeWorld.h"
 
@@ -127,6 +128,33 @@ TEST(Crash, RidingTheFlatNeverCrashes) {
   w.hold(Key::Down, true);
   w.ride(3);
   EXPECT_FALSE(Motorcycle_Controller::crash);
+}
+
+}  // namespace
+}  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST(Finish, RidingIntoTheFinishStopsTheBikeWithoutACrash) {
+  BikeWorld w;
+  w.buildTrack({});
+  Object& finish = w.scene().createObject("Finish");
+  finish.setTag("Finish");
+  finish.transform().setPosition(Vec3(10, 1.5f, 0));
+  auto* volume = finish.addComponent<BoxCollider>();
+  volume->setSize(Vec3(1, 3, 6));
+  volume->setIsTrigger(true);
+  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
+  w.hold(Key::Up, true);
+  w.ride(3);
+  EXPECT_FALSE(Motorcycle_Controller::isControllable);
+  EXPECT_FALSE(Motorcycle_Controller::crash);
+  EXPECT_TRUE(hasFlag(bike.rearWheel->constraints(), RigidbodyConstraints::FreezeRotation));
+  EXPECT_FLOAT_EQ(bike.body->mass(), 15);  // heavy and damped: it comes to rest past the line
+  float x = bike.body->position().x;
+  w.ride(2);
+  EXPECT_LT(bike.body->position().x - x, 3.f);
 }
 
 }  // namespace
