@@ -314,6 +314,7 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   }
 
   glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);  // the sky was drawn without depth writes; opaque meshes need them
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
