@@ -1,0 +1,47 @@
+#include "props/CameraViewChanges.h"
+
+#include "levelplay/GameManager.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+
+namespace tf {
+
+void CameraViewChanges::describe(ClassBuilder<CameraViewChanges>& c) {
+  c.field("MainCamera", &CameraViewChanges::MainCamera)
+      .field("SmoothFollow", &CameraViewChanges::SmoothFollow)
+      .field("FieldofView", &CameraViewChanges::FieldofView)
+      .field("Distance", &CameraViewChanges::Distance)
+      .field("Height", &CameraViewChanges::Height)
+      .field("RotationDefault", &CameraViewChanges::RotationDefault)
+      .op("CheckView", &CameraViewChanges::CheckView)
+      .op("ChangeFieldofView", &CameraViewChanges::ChangeFieldofView);
+}
+
+void CameraViewChanges::start() {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm) return;
+  MainCamera = gm->Maincamera;
+  if (Camera* cam = MainCamera.get()) SmoothFollow = cam->object().getComponent<tf::SmoothFollow>();
+}
+
+void CameraViewChanges::CheckView() {
+  Camera* cam = MainCamera.get();
+  tf::SmoothFollow* follow = SmoothFollow.get();
+  if (!cam || !follow) return;
+  cam->fieldOfView = FieldofView;
+  follow->distance = Distance;
+  follow->height = Height;
+  follow->DeafultRotaion = RotationDefault;
+  follow->SetCamera();
+}
+
+void CameraViewChanges::ChangeFieldofView() {
+  if (Camera* cam = MainCamera.get()) cam->fieldOfView = FieldofView;
+}
+
+void CameraViewChanges::onTriggerEnter(Collider& other) {
+  const Object& o = other.object();
+  if (o.compareTag("Player") || o.compareTag("Bike")) CheckView();
+}
+
+}  // namespace tf
