@@ -51,6 +51,15 @@ Color around(const Image& image, int x, int y, int half = 2) {
 
 float brightness(const Color& c) { return c.r + c.g + c.b; }
 
+TEST_F(OffscreenPicture, NearThingsHideFarThingsWhateverOrderTheyAreDrawnIn) {
+  addCamera({0, 0, 5});  // sky clear, as in a level
+  addSun();
+  addShape("Box", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});               // near and red, drawn first
+  addShape("Box", {0, 0, -20}, {0.1f, 0.1f, 0.9f, 1}, Vec3(12));  // far, big and blue, drawn after
+  Color centre = around(drawFrame(), 80, 60);
+  EXPECT_GT(centre.r, centre.b * 2);
+}
+
 TEST_F(OffscreenPicture, MirroredPlaneStillShowsItsFront) {
   Object& cam = addCamera({0, 5, 0});
   cam.transform().lookAt({0, 0, 0}, {0, 0, -1});
