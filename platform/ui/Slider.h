@@ -13,7 +13,7 @@ class Slider : public Selectable {
   float maxValue = 1;
   bool wholeNumbers = false;
   Color fillColor{0.98f, 0.62f, 0.1f, 1};
-  Color trackColor{0.2f, 0.22f, 0.27f, 1};
+  Color trackColor{0.36f, 0.38f, 0.44f, 1};  // readable on dark and light panels alike
   UiEvent<float> onValueChanged;
 
   float value() const { return value_; }

@@ -129,7 +129,7 @@ TEST_F(UiPictureTest, AFilledImageAndASliderShowTheirAmount) {
   EXPECT_LT(at(frame, {700, 200}).g, 0.3f);
   Color filled = at(frame, {500, 650}), empty = at(frame, {1000, 650});
   EXPECT_GT(filled.r, 0.8f);  // the orange fill up to three quarters
-  EXPECT_LT(empty.r, 0.4f);   // the dark track beyond the knob
+  EXPECT_LT(empty.r, 0.5f);   // the grey track beyond the knob
 }
 
 TEST_F(UiPictureTest, EventsInSdlsQueueReachTheUiThroughTheInputPump) {
