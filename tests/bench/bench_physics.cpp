@@ -10,6 +10,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -371,7 +374,44 @@ void BM_FixedStepBareBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepBareBullet)->Unit(benchmark::kMicrosecond);
 
+// Prints the usual table, then the runtime's step over the bare step (medians when
+// repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      const std::string& name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      if (r.run_type == Run::RT_Iteration && median_.count(name)) continue;
+      (r.run_type == Run::RT_Aggregate ? median_ : last_)[name] = r.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    double runtime = time("BM_FixedStepThroughRuntime"), bare = time("BM_FixedStepBareBullet");
+    if (runtime > 0 && bare > 0)
+      std::printf("fixed step through the runtime: %.1f us, bare Bullet: %.1f us, ratio %.3f\n", runtime, bare,
+                  runtime / bare);
+  }
+
+ private:
+  double time(const std::string& name) const {
+    if (auto it = median_.find(name); it != median_.end()) return it->second;
+    auto it = last_.find(name);
+    return it == last_.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> median_, last_;
+};
+
 }  // namespace
 }  // namespace tf
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tf::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
