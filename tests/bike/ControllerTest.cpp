@@ -275,3 +275,32 @@ TEST(SetUp, StartClearsTheCrashFlagsAndSeparatesBikeFromRider) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST(Revive, ResetPlayerRemovesTheWholeCrashedBike) {
+  BareBike b;
+  ObjectRef root = b.bike->object();
+  ObjectRef wheel = b.rear->object();
+  b.bike->ResetPlayer();
+  EXPECT_TRUE(root) << "removed at the end of the frame, not at once";
+  b.frame60();
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(wheel);
+}
+
+TEST(Revive, ACrashedBikeKeepsCountingFlipsAndCoolingTheMotor) {
+  BareBike b;
+  Motorcycle_Controller::crashed = true;
+  Motorcycle_Controller::isControllable = false;
+  Motorcycle_Controller::score = 0;
+  b.bike->pitch = 1.5f;
+  b.setPitch(215);
+  b.setPitch(330);
+  EXPECT_EQ(Motorcycle_Controller::score, 100);
+  EXPECT_LT(b.bike->pitch, 1.5f);
+}
+
+}  // namespace
+}  // namespace tf::test
