@@ -25,6 +25,8 @@ namespace {
 
 // A drag longer than this (canvas units) inside a scroll view scrolls instead of pressing.
 constexpr float kScrollSlop = 24;
+// How far one notch of a mouse wheel scrolls (canvas units): about a list row.
+constexpr float kWheelStep = 90;
 
 bool isRaycastTarget(const Object& o) {
   if (const Image* i = o.getComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
@@ -96,6 +98,9 @@ void PointerRouter::process(Scene& scene, Input* input) {
         case PointerEvent::Kind::Cancel:
           up(elements, e.pointer, e.screenPx, e.kind == PointerEvent::Kind::Cancel);
           break;
+        case PointerEvent::Kind::Wheel:
+          wheel(elements, e.screenPx, e.wheel);
+          continue;
         case PointerEvent::Kind::Text:
         case PointerEvent::Kind::Backspace:
         case PointerEvent::Kind::Submit:
@@ -123,6 +128,12 @@ void PointerRouter::typing(const PointerEvent& e) {
     else
       f->type(text);
   });
+}
+
+// The wheel scrolls the scroll view under the mouse, as dragging its content up does.
+void PointerRouter::wheel(const std::vector<UiElement>& elements, Vec2 px, Vec2 notches) {
+  const UiElement* hit = topmostAt(elements, px);
+  if (ScrollRect* s = scrollAbove(hit ? hit->object : nullptr)) s->scrollBy(Vec2(-notches.x, -notches.y) * kWheelStep);
 }
 
 void PointerRouter::runHandlers() {

@@ -25,13 +25,14 @@ struct UiScreen;
 // A finger or the mouse, in screen pixels from the top-left, or typing. Both go
 // through one queue so text typed before a tap is not given to the field it focuses.
 struct PointerEvent {
-  enum class Kind { Down, Move, Up, Cancel, Text, Backspace, Submit };
+  enum class Kind { Down, Move, Up, Cancel, Wheel, Text, Backspace, Submit };
   Kind kind = Kind::Down;
   int64_t pointer = 0;  // kMousePointer, or an id per finger
   Vec2 screenPx{0, 0};
   // SDL gives fingers in 0..1 of the window; they become pixels when handled, on
   // the screen size of that frame (which the pump may just have changed).
   bool normalized = false;
+  Vec2 wheel{0, 0};  // for Wheel: notches, y up
   std::string text;  // UTF-8, for Text
 };
 inline constexpr int64_t kMousePointer = -1;
@@ -83,6 +84,7 @@ class PointerRouter {
   void up(const std::vector<UiElement>& elements, int64_t id, Vec2 px, bool cancelled);
   void updateTouchKeys(Scene& scene, Input* input);
   void typing(const PointerEvent& e);
+  void wheel(const std::vector<UiElement>& elements, Vec2 px, Vec2 notches);
   void later(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }
 
   TextEntry& entry_;

@@ -30,7 +30,7 @@ int64_t fingerPointer(const SDL_TouchFingerEvent& f) {
 }  // namespace
 
 void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScreen& screen) {
-  events.addEventListener([&router, &screen](const SDL_Event& e) {
+  events.addEventListener([&router, &screen, mouse = PointerEvent{}](const SDL_Event& e) mutable {
     using Kind = PointerEvent::Kind;
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
@@ -42,8 +42,18 @@ void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScree
         return;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        router.push(windowPointer(Kind::Move, kMousePointer, e.motion.windowID, e.motion.x, e.motion.y, screen));
+        mouse = windowPointer(Kind::Move, kMousePointer, e.motion.windowID, e.motion.x, e.motion.y, screen);
+        router.push(mouse);
         return;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+        PointerEvent w = mouse;  // where the mouse last was
+        w.kind = Kind::Wheel;
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        w.wheel = Vec2(e.wheel.x, e.wheel.y) * flip;
+        router.push(w);
+        return;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -211,6 +211,43 @@ TEST_F(PointerTest, DraggingInAScrollViewScrollsInsteadOfPressing) {
   EXPECT_TRUE(recorder->calls.empty());
 }
 
+TEST_F(PointerTest, TheMouseWheelScrollsTheViewUnderTheMouse) {
+  Object& view = element("View", {960, 540}, {400, 300});
+  view.addComponent<ui::Image>();
+  Object& content = scene->createObject("Content", &view.transform());
+  auto* c = content.addComponent<ui::RectTransform>();
+  c->anchorMin = Vec2(0, 1);
+  c->anchorMax = Vec2(1, 1);
+  c->pivot = Vec2(0.5f, 1);
+  c->sizeDelta = Vec2(0, 1000);
+  view.addComponent<ui::ScrollRect>()->content = c;
+  SdlEvents& events = *rt.service<SdlEvents>();
+  auto moveTo = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    events.dispatch(e);
+  };
+  auto wheel = [&](int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    events.dispatch(e);
+  };
+  moveTo(100, 100);  // outside the view: the wheel does nothing
+  wheel(-2);
+  rt.frame(1 / 60.f);
+  EXPECT_EQ(c->anchoredPosition.y, 0);
+  moveTo(960, 540);
+  wheel(-2);  // towards the user: further down the list
+  rt.frame(1 / 60.f);
+  EXPECT_EQ(c->anchoredPosition.y, 180);
+  wheel(5);
+  rt.frame(1 / 60.f);
+  EXPECT_EQ(c->anchoredPosition.y, 0);
+}
+
 TEST_F(PointerTest, MouseButtonsFromSdlArePointersButTouchSynthesisedOnesAreNot) {
   button("Play", {960, 540}, {300, 100}, "A");
   SdlEvents& events = *rt.service<SdlEvents>();
