@@ -5,14 +5,36 @@
 
 namespace tf {
 
-Vec3 tiltFromAcceleration(const float a[3]) { return -Vec3(a[0], a[1], a[2]) / SDL_STANDARD_GRAVITY; }
+Vec3 tiltFromAcceleration(const float a[3], ScreenTurn turn) {
+  Vec3 d = -Vec3(a[0], a[1], a[2]) / SDL_STANDARD_GRAVITY;
+  switch (turn) {
+    case ScreenTurn::Portrait: return d;
+    case ScreenTurn::Landscape: return {-d.y, d.x, d.z};
+    case ScreenTurn::LandscapeFlipped: return {d.y, -d.x, d.z};
+    case ScreenTurn::PortraitFlipped: return {-d.x, -d.y, d.z};
+  }
+  return d;
+}
+
+namespace {
+
+ScreenTurn currentTurn() {
+  switch (SDL_GetDisplayOrientation(0)) {
+    case SDL_ORIENTATION_LANDSCAPE: return ScreenTurn::Landscape;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return ScreenTurn::LandscapeFlipped;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return ScreenTurn::PortraitFlipped;
+    default: return ScreenTurn::Portrait;
+  }
+}
+
+}  // namespace
 
 Accelerometer::Accelerometer(SdlEvents& events, Input& input) {
   events.addEventListener([&input](const SDL_Event& e) {
     if (e.type != SDL_SENSORUPDATE) return;
     SDL_Sensor* s = SDL_SensorFromInstanceID(e.sensor.which);
     if (!s || SDL_SensorGetType(s) != SDL_SENSOR_ACCEL) return;
-    input.setTilt(tiltFromAcceleration(e.sensor.data));
+    input.setTilt(tiltFromAcceleration(e.sensor.data, currentTurn()));
   });
 }
 

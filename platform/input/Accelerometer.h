@@ -6,9 +6,15 @@ namespace tf {
 class Input;
 class SdlEvents;
 
-// SDL reports m/s² with the reaction to gravity (+z for a phone lying face up); the
-// game reads the pull of gravity in g, so a phone at rest reads (0, 0, -1).
-Vec3 tiltFromAcceleration(const float metresPerSecond2[3]);
+// How the screen is turned from the device's natural (portrait) way up; landscape
+// has the device's right side up, as SDL names it.
+enum class ScreenTurn { Portrait, Landscape, LandscapeFlipped, PortraitFlipped };
+
+// SDL reports m/s² along the device's natural axes, with the reaction to gravity
+// (+z for a phone lying face up). The game reads the pull of gravity in g along the
+// screen's axes (x to the screen's right), so a phone at rest reads (0, 0, -1) and
+// tipping the screen's right edge down raises x, whichever way the phone is held.
+Vec3 tiltFromAcceleration(const float metresPerSecond2[3], ScreenTurn turn = ScreenTurn::Portrait);
 
 // The device's accelerometer through SDL's sensor API, where the device has one:
 // each reading becomes the Input tilt, in g. Opened when SDL video is up (desktops

@@ -149,14 +149,29 @@ TEST_F(InputTest, TheTiltKeysTipThePhoneWhileHeld) {
   }
 }
 
-TEST(Accelerometer, ReadingsBecomeThePullOfGravityInG) {
-  const float flat[3] = {0, 0, SDL_STANDARD_GRAVITY};
-  const float tippedRight[3] = {-SDL_STANDARD_GRAVITY * 0.5f, 0, SDL_STANDARD_GRAVITY * 0.866f};
-  Vec3 a = tiltFromAcceleration(flat), b = tiltFromAcceleration(tippedRight);
-  EXPECT_NEAR(a.z, -1, 1e-6f);
-  EXPECT_NEAR(a.x, 0, 1e-6f);
-  EXPECT_NEAR(b.x, 0.5f, 1e-6f);  // past the 0.25 that leans the rider forward
-  EXPECT_NEAR(b.z, -0.866f, 1e-6f);
+TEST(Accelerometer, ReadingsBecomeThePullOfGravityInGAlongTheScreen) {
+  const float g = SDL_STANDARD_GRAVITY;
+  // Each way the phone can be held, with the screen's right edge dipped by 30°: the
+  // reading along the device's own axes differs, the game's x does not.
+  struct Case {
+    ScreenTurn turn;
+    float reading[3];
+  };
+  const Case cases[] = {
+      {ScreenTurn::Portrait, {-0.5f * g, 0, 0.866f * g}},
+      {ScreenTurn::Landscape, {0, 0.5f * g, 0.866f * g}},
+      {ScreenTurn::LandscapeFlipped, {0, -0.5f * g, 0.866f * g}},
+      {ScreenTurn::PortraitFlipped, {0.5f * g, 0, 0.866f * g}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.turn));
+    Vec3 t = tiltFromAcceleration(c.reading, c.turn);
+    EXPECT_NEAR(t.x, 0.5f, 1e-6f);  // past the 0.25 that leans the rider forward
+    EXPECT_NEAR(t.y, 0, 1e-6f);
+    EXPECT_NEAR(t.z, -0.866f, 1e-6f);
+  }
+  const float flat[3] = {0, 0, g};
+  EXPECT_NEAR(tiltFromAcceleration(flat, ScreenTurn::Landscape).z, -1, 1e-6f);
 }
 
 TEST_F(InputTest, HeadlessFramesNeverStartSdlVideo) {
