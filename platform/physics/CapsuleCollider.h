@@ -7,10 +7,12 @@ class CapsuleCollider : public Collider {
  public:
   static void describe(ClassBuilder<CapsuleCollider>& c) {
     describeCollider(c);
-    c.field("radius", &CapsuleCollider::radius_).field("height", &CapsuleCollider::height_).field("direction", &CapsuleCollider::direction_);
+    c.field("radius", &CapsuleCollider::radius_)
+        .field("height", &CapsuleCollider::height_)
+        .field("direction", &CapsuleCollider::direction_);
   }
-  float radius() const { return radius_; }  // metres
-  float height() const { return height_; }  // metres, end to end including both caps
+  float radius() const { return radius_; }      // metres
+  float height() const { return height_; }      // metres, end to end including both caps
   int direction() const { return direction_; }  // 0 = X, 1 = Y, 2 = Z
   void setDimensions(float radius, float height, int direction) {
     radius_ = radius;

@@ -36,7 +36,9 @@ class Collider : public Component {
  protected:
   template <class T>
   static void describeCollider(ClassBuilder<T>& c) {
-    c.field("isTrigger", &Collider::isTrigger_).field("material", &Collider::material_).field("center", &Collider::center_);
+    c.field("isTrigger", &Collider::isTrigger_)
+        .field("material", &Collider::material_)
+        .field("center", &Collider::center_);
   }
   void onEnable() override;
   void onDisable() override;

@@ -7,10 +7,12 @@ class CylinderCollider : public Collider {
  public:
   static void describe(ClassBuilder<CylinderCollider>& c) {
     describeCollider(c);
-    c.field("radius", &CylinderCollider::radius_).field("height", &CylinderCollider::height_).field("direction", &CylinderCollider::direction_);
+    c.field("radius", &CylinderCollider::radius_)
+        .field("height", &CylinderCollider::height_)
+        .field("direction", &CylinderCollider::direction_);
   }
-  float radius() const { return radius_; }  // metres
-  float height() const { return height_; }  // metres, end to end
+  float radius() const { return radius_; }      // metres
+  float height() const { return height_; }      // metres, end to end
   int direction() const { return direction_; }  // 0 = X, 1 = Y, 2 = Z
   void setDimensions(float radius, float height, int direction) {
     radius_ = radius;

@@ -10,7 +10,9 @@ enum class ConfigurableJointMotion { Locked, Limited, Free };
 struct JointLimits {
   float min = 0;
   float max = 0;
-  static void describeRecord(Fields<JointLimits>& f) { f.field("min", &JointLimits::min).field("max", &JointLimits::max); }
+  static void describeRecord(Fields<JointLimits>& f) {
+    f.field("min", &JointLimits::min).field("max", &JointLimits::max);
+  }
 };
 
 // Hinge spring towards targetPosition (degrees); spring in N·m/rad, damper in N·m·s/rad.
@@ -19,7 +21,9 @@ struct JointSpring {
   float damper = 0;
   float targetPosition = 0;
   static void describeRecord(Fields<JointSpring>& f) {
-    f.field("spring", &JointSpring::spring).field("damper", &JointSpring::damper).field("targetPosition", &JointSpring::targetPosition);
+    f.field("spring", &JointSpring::spring)
+        .field("damper", &JointSpring::damper)
+        .field("targetPosition", &JointSpring::targetPosition);
   }
 };
 

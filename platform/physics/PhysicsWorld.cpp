@@ -28,7 +28,8 @@ class PairFilter : public btOverlapFilterCallback {
 // Bullet's dispatcher with a way back to the world for the near callback.
 class WorldDispatcher : public btCollisionDispatcher {
  public:
-  WorldDispatcher(btCollisionConfiguration* config, PhysicsWorld& world) : btCollisionDispatcher(config), world_(world) {}
+  WorldDispatcher(btCollisionConfiguration* config, PhysicsWorld& world)
+      : btCollisionDispatcher(config), world_(world) {}
   PhysicsWorld& world() const { return world_; }
 
  private:

@@ -7,16 +7,16 @@
 // malloc on its own and is not counted; the goal for the runtime is none).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <unistd.h>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "platform/core/Runtime.h"
@@ -58,7 +58,7 @@ struct Part {
   const char* name;
   Vec3 position;  // m, world
   Shape shape;
-  Vec3 size;  // box edges; capsule/cylinder: radius, height; sphere: radius
+  Vec3 size;   // box edges; capsule/cylinder: radius, height; sphere: radius
   float mass;  // kg
   int layer;
 };
@@ -94,16 +94,27 @@ const std::vector<Part>& parts() {
 const std::vector<Link>& links() {
   static const std::vector<Link> l = {
       // bike
-      {1, 0, {0.2f, 0, 0}, true, true}, {2, 0, {0, 0.2f, 0}, true, true}, {3, 1, {0, 0, 0}, true},
+      {1, 0, {0.2f, 0, 0}, true, true},
+      {2, 0, {0, 0.2f, 0}, true, true},
+      {3, 1, {0, 0, 0}, true},
       {4, 2, {0, 0, 0}, true},
       // rider
-      {6, 5, {0, -0.2f, 0}, false}, {7, 6, {0, -0.12f, 0}, true}, {8, 6, {0, 0.12f, 0}, true},
-      {9, 6, {0, 0.12f, 0}, true}, {10, 8, {0, 0.12f, 0}, true}, {11, 9, {0, 0.12f, 0}, true},
-      {12, 5, {0, 0.15f, 0}, true}, {13, 5, {0, 0.15f, 0}, true}, {14, 12, {0, 0.15f, 0}, true},
+      {6, 5, {0, -0.2f, 0}, false},
+      {7, 6, {0, -0.12f, 0}, true},
+      {8, 6, {0, 0.12f, 0}, true},
+      {9, 6, {0, 0.12f, 0}, true},
+      {10, 8, {0, 0.12f, 0}, true},
+      {11, 9, {0, 0.12f, 0}, true},
+      {12, 5, {0, 0.15f, 0}, true},
+      {13, 5, {0, 0.15f, 0}, true},
+      {14, 12, {0, 0.15f, 0}, true},
       {15, 13, {0, 0.15f, 0}, true},
       // rider to bike: hands, feet, hips
-      {10, 0, {0, -0.12f, 0}, true}, {11, 0, {0, -0.12f, 0}, true}, {14, 1, {0, -0.15f, 0}, true},
-      {15, 1, {0, -0.15f, 0}, true}, {0, 5, {0, 0.35f, 0}, false},
+      {10, 0, {0, -0.12f, 0}, true},
+      {11, 0, {0, -0.12f, 0}, true},
+      {14, 1, {0, -0.15f, 0}, true},
+      {15, 1, {0, -0.15f, 0}, true},
+      {0, 5, {0, 0.35f, 0}, false},
   };
   return l;
 }
@@ -290,7 +301,9 @@ struct BareRig {
           shapes.push_back(std::move(b));
           break;
         }
-        case Shape::Capsule: shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x)); break;
+        case Shape::Capsule:
+          shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x));
+          break;
         case Shape::Cylinder:
           shapes.push_back(std::make_unique<btCylinderShapeZ>(btVector3(p.size.x, p.size.x, p.size.y * 0.5f)));
           break;

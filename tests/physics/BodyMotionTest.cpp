@@ -166,8 +166,9 @@ TEST_F(BodyMotion, ContinuousDetectionStopsAFastBodyAtAThinWallOfALayerItMeets) 
     bool wallCollides;  // with the body's layer
     bool stopped;
   };
-  for (Case c : {Case{CollisionDetectionMode::Discrete, true, false}, Case{CollisionDetectionMode::Continuous, true, true},
-                 Case{CollisionDetectionMode::Continuous, false, false}}) {
+  for (Case c :
+       {Case{CollisionDetectionMode::Discrete, true, false}, Case{CollisionDetectionMode::Continuous, true, true},
+        Case{CollisionDetectionMode::Continuous, false, false}}) {
     Runtime local(1);
     local.log().setEcho(false);
     installPhysics(local);

@@ -141,7 +141,8 @@ class Grabber : public Component {
 };
 
 TEST_F(Triggers, HandlersMayDestroyOrHideEitherSideMidDispatch) {
-  for (Grabber::How how : {Grabber::How::Destroy, Grabber::How::DestroyNow, Grabber::How::Hide, Grabber::How::HideSelf}) {
+  for (Grabber::How how :
+       {Grabber::How::Destroy, Grabber::How::DestroyNow, Grabber::How::Hide, Grabber::How::HideSelf}) {
     Runtime local(1);
     local.log().setEcho(false);
     installPhysics(local);
