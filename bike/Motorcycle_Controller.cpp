@@ -154,6 +154,13 @@ void Motorcycle_Controller::onDestroy() {
 
 void Motorcycle_Controller::ResetPlayer() {
   Checkpoint::Reset();
+  // When no respawn could be made (no checkpoint has started in this level) the level
+  // would be left without any bike; keep the crashed one so the revive offer stays.
+  GameManager* gm = GameManager::instance.get();
+  if (gm && gm->Player.get() == &object()) {
+    log("ResetPlayer: no checkpoint to respawn at; the crashed bike stays");
+    return;
+  }
   scene().destroy(object());
 }
 
