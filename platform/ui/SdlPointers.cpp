@@ -57,6 +57,8 @@ void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScree
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
+        // And mice can arrive as synthetic fingers (phones); the mouse events carry those.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
         Kind kind = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
         PointerEvent p = pointerEvent(kind, fingerPointer(e.tfinger), Vec2(e.tfinger.x, e.tfinger.y));
         p.normalized = true;

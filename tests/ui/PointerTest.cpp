@@ -248,7 +248,7 @@ TEST_F(PointerTest, TheMouseWheelScrollsTheViewUnderTheMouse) {
   EXPECT_EQ(c->anchoredPosition.y, 0);
 }
 
-TEST_F(PointerTest, MouseButtonsFromSdlArePointersButTouchSynthesisedOnesAreNot) {
+TEST_F(PointerTest, AMouseClickCountsOnceWhateverSdlSynthesises) {
   button("Play", {960, 540}, {300, 100}, "A");
   SdlEvents& events = *rt.service<SdlEvents>();
   auto mouse = [&](Uint32 type, Uint32 which) {
@@ -266,6 +266,14 @@ TEST_F(PointerTest, MouseButtonsFromSdlArePointersButTouchSynthesisedOnesAreNot)
   EXPECT_TRUE(recorder->calls.empty());
   mouse(SDL_MOUSEBUTTONDOWN, 0);
   mouse(SDL_MOUSEBUTTONUP, 0);
+  // The same click again as the synthetic finger a phone may add: not a second click.
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    e.tfinger.x = e.tfinger.y = 0.5f;
+    events.dispatch(e);
+  }
   rt.frame(1 / 60.f);
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"A"}));
 }
