@@ -1,5 +1,7 @@
 #include "platform/input/Install.h"
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "platform/core/Runtime.h"
@@ -12,6 +14,9 @@ namespace tf {
 
 void installInput(Runtime& runtime) {
   if (runtime.service<Input>()) return;  // a second pump would spend the edges twice
+  // Without this the phone's back button closes the game instead of reaching it as Escape;
+  // it must be set before SDL video starts (render installs after input).
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Input& input = runtime.provide(std::make_unique<Input>());
   SdlEvents& events = runtime.provide(std::make_unique<SdlEvents>());
   listenToKeyboard(events, input);

@@ -174,6 +174,10 @@ TEST(Accelerometer, ReadingsBecomeThePullOfGravityInGAlongTheScreen) {
   EXPECT_NEAR(tiltFromAcceleration(flat, ScreenTurn::Landscape).z, -1, 1e-6f);
 }
 
+TEST_F(InputTest, ThePhonesBackButtonIsKeptForTheGame) {
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON), "1");
+}
+
 TEST_F(InputTest, HeadlessFramesNeverStartSdlVideo) {
   for (int i = 0; i < 3; ++i) rt.frame(1 / 60.f);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
