@@ -77,6 +77,15 @@ TEST_F(HeadOn, IgnoredColliderPairPassesThroughWhileOthersStillCollide) {
   EXPECT_LT(bike->transform().position().x, 5.1f) << "the wall still stops the bike";
 }
 
+TEST_F(HeadOn, IgnoringEndsWhenAColliderLeavesTheWorld) {
+  Collider& bikeBox = *bike->object().getComponent<Collider>();
+  Physics::ignoreCollision(bikeBox, *rider->object().getComponent<Collider>());
+  bikeBox.setEnabled(false);
+  bikeBox.setEnabled(true);
+  simulate(1.5f);
+  EXPECT_FALSE(passed());
+}
+
 TEST_F(Layers, ForbiddingAPairDropsTheContactItHasNow) {
   ground();
   RigidBody& lower = box("Lower", Vec3(0, 0.5f, 0));
