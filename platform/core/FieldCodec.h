@@ -182,7 +182,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       }
     }
     if (!j.is_number_integer()) throw FieldError("expected an enumeration value, got " + jsonTypeName(j));
-    v = static_cast<E>(j.get<int>());
+    int n = j.get<int>();
+    if constexpr (EnumNames<E>::defined) {
+      // A number past the named values would index past the tables the enumeration keys.
+      if (n < 0 || n >= static_cast<int>(EnumNames<E>::names().size()))
+        throw FieldError("enumeration value " + std::to_string(n) + " is out of range 0.." +
+                         std::to_string(EnumNames<E>::names().size() - 1));
+    }
+    v = static_cast<E>(n);
   }
   static Json write(const E& v) {
     if constexpr (EnumNames<E>::defined) {

@@ -171,6 +171,8 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
        "stats: unknown field \"sped\""},
       {"unknown enum value", R"({"objects": [{"components": [{"type": "Sample", "mood": "Sleepy"}]}]})",
        "unknown value \"Sleepy\"; expected one of Calm, Wild"},
+      {"enum number out of range", R"({"objects": [{"components": [{"type": "Sample", "mood": 9}]}]})",
+       "enumeration value 9 is out of range 0..1"},
   };
   ASSERT_TRUE(rt.loadSceneNow("Good"));
   Object* a = rt.scene()->find("/A");
