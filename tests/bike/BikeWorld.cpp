@@ -64,7 +64,7 @@ void BikeWorld::buildTrack(const TrackOptions& options) {
     groundSlab(*scene_, "Ramp", Vec3(20 - 0.5f * std::sin(angle), 1.25f - 0.5f * std::cos(angle), 0), Vec3(length, 1, 6),
                angle * 180 / 3.14159265f);
   }
-  if (options.wall) groundSlab(*scene_, "Wall", Vec3(12, 2, 0), Vec3(1, 4, 6));
+  if (options.wall) groundSlab(*scene_, "Wall", Vec3(30.5f, 2, 0), Vec3(1, 4, 6));
 }
 
 Motorcycle_Controller& BikeWorld::spawn(const std::string& bikeTemplate) {

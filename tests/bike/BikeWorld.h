@@ -15,7 +15,7 @@ namespace tf::test {
 
 struct TrackOptions {
   bool ramp = false;  // 2.5 m rise over 8 m, starting at x = 16
-  bool wall = false;  // 4 m high, its face at x = 11.5
+  bool wall = false;  // 4 m high, its face at x = 30: met at riding speed, about 12 m/s
 };
 
 class BikeWorld {

@@ -35,7 +35,7 @@ TEST(BodyTrigger, CrashSoundsPlayOnceAtTheCrash) {
   EXPECT_EQ(trigger.hitSC->rolloffMode, AudioRolloffMode::Linear);
   w.hold(Key::Up, true);
   float t = 0;
-  for (; t < 4 && !Motorcycle_Controller::crashed; t += 1.f / 60) w.ride(1.f / 60);
+  for (; t < 6 && !Motorcycle_Controller::crashed; t += 1.f / 60) w.ride(1.f / 60);
   ASSERT_TRUE(Motorcycle_Controller::crashed);
   EXPECT_TRUE(trigger.bonesCrackSC->isPlaying());
   EXPECT_TRUE(trigger.hitSC->isPlaying());
@@ -48,7 +48,7 @@ TEST(BodyTrigger, ASecondGroundContactChangesNothing) {
   w.buildTrack({.wall = true});
   Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
   w.hold(Key::Up, true);
-  w.ride(4);
+  w.ride(6);
   ASSERT_TRUE(Motorcycle_Controller::crashed);
   // The level puts the bike back together by hand; another touch must not undo it.
   Motorcycle_Controller::isControllable = true;
@@ -70,8 +70,8 @@ TEST(BodyTrigger, GroundAfterTheFinishStillCrashes) {
   // Carried on by hand into the wall, the rider still comes off.
   bike.body->setMass(2);
   bike.body->setDrag(0);
-  for (auto* b : bike.object().getComponentsInChildren<RigidBody>()) b->setVelocity(Vec3(12, 0, 0));
-  w.ride(2);
+  for (auto* b : bike.object().getComponentsInChildren<RigidBody>()) b->setVelocity(Vec3(14, 0, 0));
+  w.ride(3);
   EXPECT_TRUE(Motorcycle_Controller::crash);
 }
 

@@ -30,7 +30,7 @@ struct Level {
   }
   void crashIntoTheWall() {
     w.hold(Key::Up, true);
-    for (float t = 0; t < 4 && !Motorcycle_Controller::crashed; t += 1.f / 60) w.ride(1.f / 60);
+    for (float t = 0; t < 6 && !Motorcycle_Controller::crashed; t += 1.f / 60) w.ride(1.f / 60);
     w.hold(Key::Up, false);
   }
 };

@@ -12,6 +12,8 @@ namespace {
 
 const char* const kBikes[] = {"templates/bikes/Scrambler", "templates/bikes/Streetfire", "templates/bikes/Mudhog"};
 
+void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike);
+
 class EveryBike : public ::testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Bikes, EveryBike, ::testing::ValuesIn(kBikes));
 
@@ -78,6 +80,17 @@ TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
   EXPECT_EQ(Motorcycle_Controller::score, 100);
 }
 
+
+TEST_P(EveryBike, HeadFirstIntoAWallThrowsTheRiderOff) {
+  BikeWorld w;
+  w.buildTrack({.wall = true});
+  Motorcycle_Controller& bike = w.spawn(GetParam());
+  w.hold(Key::Up, true);
+  w.ride(6);
+  expectCrashed(w, bike);
+  EXPECT_LT(bike.body->position().x, 30.f) << "the bike went through the wall";
+}
+
 void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike) {
   EXPECT_TRUE(Motorcycle_Controller::crashed);
   EXPECT_FALSE(Motorcycle_Controller::isControllable);
@@ -88,16 +101,6 @@ void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike) {
   int ragdoll = Physics::nameToLayer(w.runtime(), "Ragdoll");
   EXPECT_FALSE(Physics::getIgnoreLayerCollision(w.runtime(), motorcycle, ragdoll));
   EXPECT_EQ(bike.body->constraints(), RigidbodyConstraints::None);
-}
-
-TEST(Crash, HeadFirstIntoAWallThrowsTheRiderOff) {
-  BikeWorld w;
-  w.buildTrack({.wall = true});
-  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
-  w.hold(Key::Up, true);
-  w.ride(4);
-  expectCrashed(w, bike);
-  EXPECT_LT(bike.body->position().x, 11.5f) << "the bike went through the wall";
 }
 
 TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
