@@ -11,6 +11,11 @@ bool Physics::raycast(Scene& scene, const Vec3& origin, const Vec3& direction, f
   return world && world->raycast(origin, direction, maxDistance, layerMask, hit);
 }
 
+StepProfile Physics::lastStepProfile(const Scene& scene) {
+  PhysicsWorld* world = scene.findExtension<PhysicsWorld>();
+  return world ? world->profile() : StepProfile{};
+}
+
 PhysicsLayers& Physics::layers(Runtime& runtime) {
   if (auto* l = runtime.service<PhysicsLayers>()) return *l;
   return runtime.provide(std::make_unique<PhysicsLayers>());

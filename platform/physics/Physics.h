@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/StepProfile.h"
 
 namespace tf {
 
@@ -26,6 +27,9 @@ class Physics {
   static bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) {
     return raycast(scene, origin, direction, maxDistance, kDefaultRaycastLayers, hit);
   }
+
+  // Phase times of the scene's last physics step; all zero before its first.
+  static StepProfile lastStepProfile(const Scene& scene);
 
   // The runtime's layer table and collision matrix (shared by every scene).
   static PhysicsLayers& layers(Runtime& runtime);

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/StepProfile.h"
 
 namespace tf {
 
@@ -107,6 +108,7 @@ class PhysicsWorld : public SceneExtension {
   // One fixed step of dt seconds, then the trigger callbacks.
   void step(float dt);
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask, RaycastHit& hit);
+  const StepProfile& profile() const { return profile_; }
   // The scene is going away: no more callbacks into its components.
   void close() { closing_ = true; }
 
@@ -176,6 +178,7 @@ class PhysicsWorld : public SceneExtension {
   bool aabbsStale_ = false;
   bool closing_ = false;
 
+  StepProfile profile_;
   std::vector<Overlap> overlaps_;  // sorted, as of the last step
   std::vector<Overlap> fresh_;
   std::vector<TriggerEvent> events_;

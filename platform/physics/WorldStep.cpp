@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Object.h"
@@ -8,17 +9,34 @@
 
 namespace tf {
 
-// One fixed step: structure, transforms in, Bullet, velocities, transforms out, triggers.
+namespace {
+using Clock = std::chrono::steady_clock;
+float microsSince(Clock::time_point& mark) {
+  Clock::time_point now = Clock::now();
+  float us = std::chrono::duration<float, std::micro>(now - mark).count();
+  mark = now;
+  return us;
+}
+}  // namespace
+
+// One fixed step in named, timed phases: structure, transforms in, Bullet,
+// velocities and transforms out, triggers.
 void PhysicsWorld::step(float dt) {
+  Clock::time_point mark = Clock::now();
   flushStructure();
   refreshFilterBits();
+  profile_.structure = microsSince(mark);
   syncFromTransforms(dt);
   buildJoints();
+  profile_.transformsIn = microsSince(mark);
   world_->stepSimulation(dt, 0, dt);
+  profile_.simulate = microsSince(mark);
   afterStep(dt);
   aabbsStale_ = true;
+  profile_.transformsOut = microsSince(mark);
   collectOverlaps();
-  dispatchTriggers();
+  dispatchTriggers();  // handler time counts here too
+  profile_.triggers = microsSince(mark);
 }
 
 // Bullet's continuous collision sweeps filter by the proxies' group and mask bits

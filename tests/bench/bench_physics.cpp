@@ -210,7 +210,18 @@ struct RuntimeRig {
 void BM_FixedStepThroughRuntime(benchmark::State& state) {
   RuntimeRig rig;
   long before = allocations.load();
-  for (auto _ : state) rig.rt.frame(kStep);  // exactly one fixed step per frame
+  double bullet = 0, own = 0;
+  for (auto _ : state) {
+    rig.rt.frame(kStep);  // exactly one fixed step per frame
+    StepProfile p = Physics::lastStepProfile(*rig.rt.scene());
+    bullet += p.simulate;
+    own += p.runtimeShare();
+  }
+  double n = static_cast<double>(state.iterations());
+  // Measured inside the same step, so the machine's load cancels out of their ratio.
+  state.counters["bulletUs"] = bullet / n;
+  state.counters["ownUs"] = own / n;
+  state.counters["own/bullet"] = own / bullet;
   state.counters["allocs/step"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
   Scene& s = *rig.rt.scene();
