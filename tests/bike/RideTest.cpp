@@ -37,7 +37,8 @@ TEST_P(EveryBike, LeaningBackLiftsTheFrontAndLettingGoBringsItDown) {
   w.ride(0.5f);
   w.hold(Key::Left, true);
   float held = 0;
-  while (w.frontWheelLift(bike) < 0.15f && held < 2) {
+  // A clear wheelie, not a bump: the front tyre 30 cm up before letting go.
+  while (w.frontWheelLift(bike) < 0.3f && held < 2) {
     w.ride(1.f / 60);
     held += 1.f / 60;
   }
