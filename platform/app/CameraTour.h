@@ -63,7 +63,7 @@ class CameraTour : public Component {
 
  protected:
   void start() override;
-  void onDisable() override;
+  void onDisable() override;  // also when the tour is destroyed: its tweens end with it
   void onEnable() override;
 
  private:

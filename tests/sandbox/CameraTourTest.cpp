@@ -154,5 +154,34 @@ TEST_F(CameraTourTest, ATourThatDoesNotLoopEndsAtItsLastStop) {
   EXPECT_LT(glm::length(tour.transform().position() - Vec3(10, 6, 0)), 1e-3f);
 }
 
+TEST_F(CameraTourTest, ATourRemovedMidLegLeavesTheCameraWhereItGotTo) {
+  CameraTour& tour = tourOf(threeStops());
+  recordArrivals(tour.object());
+  Object& camera = tour.object();
+  run.run(1 + 1);  // half way to B
+  camera.scene().destroy(tour);
+  run.run(0.05);
+  Vec3 left = camera.transform().position();
+  run.run(4);
+  EXPECT_EQ(camera.transform().position(), left);
+  EXPECT_TRUE(arrivals.empty());
+}
+
+TEST_F(CameraTourTest, AMisspeltStopFieldInContentIsNamed) {
+  const ClassInfo* info = run.rt.types().find("CameraTour");
+  ASSERT_NE(info, nullptr) << "the platform registers the tour";
+  const FieldInfo* stops = info->field("stops");
+  ASSERT_NE(stops, nullptr);
+  auto tour = run.rt.types().create("CameraTour");
+  NullFieldReader reader;
+  Json misspelt = Json::parse(R"([{"name": "A", "position": [0, 1, 2], "lookat": [0, 0, 0]}])");
+  try {
+    stops->read(tour.get(), misspelt, reader);
+    FAIL() << "a stop with an unknown field was taken";
+  } catch (const FieldError& e) {
+    EXPECT_NE(std::string(e.what()).find("unknown field \"lookat\""), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace tf::test
