@@ -53,11 +53,12 @@ struct FlipCase {
   Key lean;
   float leanFromX;  // where the rider starts leaning: pulling back begins up the ramp
   int backFlips, frontFlips;
+  bool landsIt;  // a back flip comes down on its wheels; a front flip is left to the rider to save
 };
 
 class RampFlip : public ::testing::TestWithParam<FlipCase> {};
 INSTANTIATE_TEST_SUITE_P(Leans, RampFlip,
-                         ::testing::Values(FlipCase{Key::Left, 22, 1, 0}, FlipCase{Key::Right, 23.5f, 0, 1}));
+                         ::testing::Values(FlipCase{Key::Left, 22, 1, 0, true}, FlipCase{Key::Right, 23.5f, 0, 1, false}));
 
 TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
   BikeWorld w;
@@ -79,6 +80,9 @@ TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
   EXPECT_EQ(stats.FrontFlipCount, GetParam().frontFlips);
   EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100);
   EXPECT_EQ(Motorcycle_Controller::score, 100);
+  if (GetParam().landsIt) {
+    EXPECT_FALSE(Motorcycle_Controller::crash);
+  }
 }
 
 
