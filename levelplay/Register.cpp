@@ -5,6 +5,7 @@
 #include "levelplay/ScoreStats.h"
 #include "levelplay/StartingAniamtion.h"
 #include "levelplay/TimerCount.h"
+#include "levelplay/TrackSurface.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -16,6 +17,7 @@ void registerLevelplay(Runtime& runtime) {
   types.add<TimerCount>("TimerCount");
   types.add<ScoreStats>("ScoreStats");
   types.add<Checkpoint>("Checkpoint");
+  types.add<TrackSurface>("TrackSurface");
 }
 
 }  // namespace tf
