@@ -1,6 +1,14 @@
+#include "bike/Register.h"
+#include "levelplay/Register.h"
 #include "platform/app/App.h"
+#include "props/Register.h"
 #include "services/Register.h"
 
 int main(int argc, char** argv) {
-  return tf::runApp(argc, argv, [](tf::Runtime& runtime) { tf::registerServices(runtime); });
+  return tf::runApp(argc, argv, [](tf::Runtime& runtime) {
+    tf::registerServices(runtime);
+    tf::registerBike(runtime);
+    tf::registerProps(runtime);
+    tf::registerLevelplay(runtime);
+  });
 }
