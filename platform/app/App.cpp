@@ -10,6 +10,7 @@
 #include "platform/app/DataDir.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScriptPlayer.h"
+#include "platform/app/Settings.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Install.h"
 #include "platform/core/ContentError.h"
@@ -86,7 +87,11 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
   host.store = store;
   try {
     installPlatform(runtime, cl, host);
+    applySettings(runtime);
     if (registerGame) registerGame(runtime);
+  } catch (const ContentError& e) {
+    std::cerr << "torqueflip: content error: " << e.what() << '\n';
+    return kExitContent;
   } catch (const std::exception& e) {
     std::cerr << "torqueflip: " << e.what() << '\n';
     return kExitUsage;

@@ -73,6 +73,9 @@ TEST_F(AppTest, BadInputGetsItsExitCode) {
   fs::create_directories(dir / "content/scenes");
   std::ofstream(dir / "content/build.json") << R"({"scenes": ["Bad"]})";
   std::ofstream(dir / "content/scenes/Bad.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
+  fs::create_directories(dir / "settings/scenes");
+  std::ofstream(dir / "settings/build.json") << R"({"scenes": ["Demo"]})";
+  std::ofstream(dir / "settings/settings.json") << R"({"physicsLayers": ["Track", 7]})";
   std::ofstream(dir / "bad_script.json") << R"([{"at": 1, "press": "Sideways"}, {"jump": 1}])";
   struct Case {
     std::string args;
@@ -88,6 +91,7 @@ TEST_F(AppTest, BadInputGetsItsExitCode) {
       {"--headless --content " + (dir / "content").string(), 3,
        "scenes/Bad.json: /objects/0/components/0/type: unknown component type \"Nope\""},
       {"--headless --scene Elsewhere --seconds 1", 3, "no scene named \"Elsewhere\""},
+      {"--headless --content " + (dir / "settings").string(), 3, "settings.json: /physicsLayers/1: expected a layer name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

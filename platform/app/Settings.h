@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tf {
+
+class Runtime;
+
+// Applies content/settings.json: declares the physics layers that content names.
+// A missing file changes nothing; a broken one is a ContentError.
+void applySettings(Runtime& runtime);
+
+}  // namespace tf
