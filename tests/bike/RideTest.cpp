@@ -56,31 +56,36 @@ struct FlipCase {
   bool landsIt;  // a back flip comes down on its wheels; a front flip is left to the rider to save
 };
 
-class RampFlip : public ::testing::TestWithParam<FlipCase> {};
+class RampFlip : public ::testing::TestWithParam<std::tuple<const char*, FlipCase>> {
+ protected:
+  const FlipCase& flip() const { return std::get<1>(GetParam()); }
+};
 INSTANTIATE_TEST_SUITE_P(Leans, RampFlip,
-                         ::testing::Values(FlipCase{Key::Left, 22, 1, 0, true}, FlipCase{Key::Right, 23.5f, 0, 1, false}));
+                         ::testing::Combine(::testing::ValuesIn(kBikes),
+                                            ::testing::Values(FlipCase{Key::Left, 22, 1, 0, true},
+                                                              FlipCase{Key::Right, 23.5f, 0, 1, false})));
 
 TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
   BikeWorld w;
   w.buildTrack({.ramp = true});
   Object& statsObject = w.scene().createObject("Score");
   ScoreStats& stats = *statsObject.addComponent<ScoreStats>();
-  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
+  Motorcycle_Controller& bike = w.spawn(std::get<0>(GetParam()));
   Motorcycle_Controller::score = 0;
   w.hold(Key::Up, true);
   bool leaning = false;
   w.ride(6, [&] {
     // Lean from the given point (the ramp's top is at x = 24) until the flip has been counted.
-    bool airborne = bike.body->position().x > GetParam().leanFromX;
+    bool airborne = bike.body->position().x > flip().leanFromX;
     bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
-    if (airborne && !counted && !leaning) w.hold(GetParam().lean, leaning = true);
-    if (counted && leaning) w.hold(GetParam().lean, leaning = false);
+    if (airborne && !counted && !leaning) w.hold(flip().lean, leaning = true);
+    if (counted && leaning) w.hold(flip().lean, leaning = false);
   });
-  EXPECT_EQ(stats.BackFlipCount, GetParam().backFlips);
-  EXPECT_EQ(stats.FrontFlipCount, GetParam().frontFlips);
+  EXPECT_EQ(stats.BackFlipCount, flip().backFlips);
+  EXPECT_EQ(stats.FrontFlipCount, flip().frontFlips);
   EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100);
   EXPECT_EQ(Motorcycle_Controller::score, 100);
-  if (GetParam().landsIt) {
+  if (flip().landsIt) {
     EXPECT_FALSE(Motorcycle_Controller::crash);
   }
 }
