@@ -1,6 +1,9 @@
 // How the bikes ride on a flat, ramp and wall world, holding keys as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "bike/Motorcycle_Controller.h"
 #include "levelplay/ScoreStats.h"
 #include "platform/physics/BoxCollider.h"
@@ -111,6 +114,14 @@ void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike) {
   int ragdoll = Physics::nameToLayer(w.runtime(), "Ragdoll");
   EXPECT_FALSE(Physics::getIgnoreLayerCollision(w.runtime(), motorcycle, ragdoll));
   EXPECT_EQ(bike.body->constraints(), RigidbodyConstraints::None);
+  // The wreck tumbles but stays a wreck: nothing flies off or blows up.
+  w.ride(2);
+  for (RigidBody* b : bike.object().getComponentsInChildren<RigidBody>()) {
+    Vec3 p = b->position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << b->object().path();
+    EXPECT_LT(glm::distance(p, bike.body->position()), 6.f) << b->object().path();
+    EXPECT_GT(p.y, -0.5f) << b->object().path() << " fell through the ground";
+  }
 }
 
 TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
@@ -128,6 +139,27 @@ TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
   }
   w.ride(2);
   expectCrashed(w, bike);
+}
+
+// Signed pitch change (degrees) after a short tilt of the phone while riding.
+float pitchAfterTilt(float x) {
+  BikeWorld w;
+  w.buildTrack({});
+  Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
+  EXPECT_TRUE(bike.isAccelerometer);
+  w.hold(Key::Up, true);
+  w.ride(1);
+  float before = w.pitch(bike);
+  w.input().setTilt(Vec3(x, 0, -1));
+  w.ride(0.3f);
+  float d = w.pitch(bike) - before;
+  return d > 180 ? d - 360 : d < -180 ? d + 360 : d;
+}
+
+TEST(Tilt, TippingThePhoneBackRaisesTheNoseAndForwardLowersIt) {
+  float level = pitchAfterTilt(0);
+  EXPECT_GT(pitchAfterTilt(-0.1f), level + 3);
+  EXPECT_LT(pitchAfterTilt(0.1f), level - 3);
 }
 
 TEST(Crash, RidingTheFlatNeverCrashes) {
