@@ -1,0 +1,100 @@
+// The level proofs: the game binary plays the level scripts headless.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/FieldCodec.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int code;
+  std::string output;
+};
+
+GameRun game(const std::string& args) {
+  std::string cmd = std::string(TF_BINARY_DIR) + "/torqueflip " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct LevelScriptTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("tf_levelscript_" + std::to_string(getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static std::string script(const std::string& name) { return std::string(TF_CONTENT_DIR) + "/scripts/" + name; }
+  GameRun play(const std::string& scene, const std::string& scriptFile, const std::string& data, const std::string& log) {
+    return game("--headless --scene " + scene + " --script " + scriptFile + " --data-dir " + (dir / data).string() +
+                " --log " + (dir / log).string());
+  }
+  Json store(const std::string& data) {
+    GameRun r = game("store dump --data-dir " + (dir / data).string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    return Json::parse(r.output);
+  }
+};
+
+TEST_F(LevelScriptTest, Level0IsCompletedFromAFreshStoreAndAgainTheSame) {
+  GameRun first = play("Level0", script("level0.json"), "first", "first.log");
+  ASSERT_EQ(first.code, 0) << first.output;
+  Json saved = store("first");
+  EXPECT_EQ(saved.value("LevelsUnlock", -1), 1);
+  EXPECT_EQ(saved.value("Tutorial", -1), 1);
+  // The script read the run's total score off the score keeper; the balance grew by exactly that.
+  EXPECT_EQ(saved.value("Coins", -1), 170);
+  EXPECT_NE(slurp(dir / "first.log").find("Levls unlock1"), std::string::npos);
+
+  GameRun second = play("Level0", script("level0.json"), "second", "second.log");
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_EQ(store("second"), saved);
+  EXPECT_EQ(slurp(dir / "second.log"), slurp(dir / "first.log"));
+}
+
+TEST_F(LevelScriptTest, ReplayingLevel0PaysAgainAndUnlocksNothingMore) {
+  ASSERT_EQ(play("Level0", script("level0.json"), "data", "first.log").code, 0);
+  const int coins = store("data").value("Coins", -1);
+  ASSERT_GT(coins, 0);
+  std::ofstream(dir / "replay.json") << R"([
+    {"at": 0.5, "expect": {"active": {"/Controls": false, "/Panels/Tutorial": false}}},
+    {"at": 4.2, "press": "Up"},
+    {"at": 4.2, "waitLog": "Yolo", "timeout": 40},
+    {"at": 40, "expect": {"active": {"/Panels/ResultPanel": true}}},
+    {"at": 40, "expect": {"store": {"LevelsUnlock": 1, "Coins": )" + std::to_string(2 * coins) + R"(}}}
+  ])";
+  GameRun replay = play("Level0", (dir / "replay.json").string(), "data", "replay.log");
+  EXPECT_EQ(replay.code, 0) << replay.output;
+}
+
+TEST_F(LevelScriptTest, TestTrackWallCrashesAreRevivedAtTheStartUntilTheFourthFails) {
+  GameRun r = play("TestTrack", script("testtrack_revive.json"), "data", "run.log");
+  EXPECT_EQ(r.code, 0) << r.output;
+}
+
+}  // namespace
+}  // namespace tf
