@@ -99,6 +99,7 @@ bool GlRenderer::init(std::string* error) {
   sprites_ = std::make_unique<GlSprites>();
   cameras_.reserve(8);
   transparent_.reserve(256);
+  opaque_.reserve(1024);
   points_.reserve(32);
   systemOrder_.reserve(32);
   glyphs_.reserve(256);
@@ -228,6 +229,15 @@ void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
                  reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
 }
 
+bool GlRenderer::inView(const Mesh& mesh, const Mat4& model) const {
+  Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
+  float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+  for (const Vec4& plane : frustum_)
+    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+  return true;
+}
+
 void GlRenderer::drawSky(const Mat4& invViewProj, const Look& look) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -261,6 +271,10 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   Mat4 view = camera.viewMatrix();
   Mat4 proj = camera.projectionMatrix(aspect);
   viewProj_ = proj * view;
+  // The six planes of the view volume (Gribb and Hartmann), normals pointing in.
+  Mat4 m = glm::transpose(viewProj_);
+  frustum_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (auto& plane : frustum_) plane /= glm::length(Vec3(plane));
   cameraPos_ = camera.transform().position();
   Mat4 camWorld = glm::inverse(view);
   cameraRight_ = Vec3(camWorld[0]);
@@ -320,17 +334,18 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   transparent_.clear();
+  opaque_.clear();
   for (MeshRenderer* r : world.renderers) {
     const auto& mesh = r->currentMesh();
     if (!mesh || mesh->indices.empty()) continue;
-    for (size_t i = 0; i < mesh->submeshes.size(); ++i) {
-      const Material& m = materialFor(*r, *mesh, i);
-      if (m.transparent)
-        transparent_.push_back({r, i, glm::distance(r->transform().position(), cameraPos_)});
-      else
-        drawMesh(*r, i, m);
-    }
+    if (!inView(*mesh, r->transform().localToWorld())) continue;
+    float distance = glm::distance(r->transform().position(), cameraPos_);
+    for (size_t i = 0; i < mesh->submeshes.size(); ++i)
+      (materialFor(*r, *mesh, i).transparent ? transparent_ : opaque_).push_back({r, i, distance});
   }
+  // Nearest first, so the depth test spares the shading of what is hidden behind.
+  std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+  for (auto& item : opaque_) drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
   if (!transparent_.empty()) {
     std::sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);

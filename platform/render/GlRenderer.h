@@ -1,6 +1,7 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ class GlRenderer : public Renderer {
   void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
   void drawParticles(RenderWorld& world);  // GlWorldSprites.cpp
   void drawTexts(RenderWorld& world);      // GlWorldSprites.cpp
+  // Whether the mesh's bounding sphere reaches into the current camera's view.
+  bool inView(const Mesh& mesh, const Mat4& model) const;
   const Material& materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const;
 
   Runtime& runtime_;
@@ -105,10 +108,11 @@ class GlRenderer : public Renderer {
 
   // Reused every frame so that drawing allocates nothing once warmed up.
   std::vector<Camera*> cameras_;
-  std::vector<DrawItem> transparent_;
+  std::vector<DrawItem> opaque_, transparent_;
   std::vector<std::pair<float, Light*>> points_;
   std::vector<std::pair<float, size_t>> systemOrder_;
   Mat4 viewProj_{1};
+  std::array<Vec4, 6> frustum_{};
   Vec3 cameraPos_{0};
   Vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
 };

@@ -60,6 +60,15 @@ TEST_F(OffscreenPicture, NearThingsHideFarThingsWhateverOrderTheyAreDrawnIn) {
   EXPECT_GT(centre.r, centre.b * 2);
 }
 
+TEST_F(OffscreenPicture, LongThingWhoseMiddleIsBehindTheCameraStillShows) {
+  addCamera({0, 0, 0}, {0, 0, -1});
+  addSun();
+  // 40 m long, centred 15 m behind the camera: its front end is 5 m ahead.
+  addShape("Box", {0, -1, 15}, {0.9f, 0.1f, 0.1f, 1}, {3, 1, 40});
+  Color below = around(drawFrame(), 80, 110);
+  EXPECT_GT(below.r, below.b * 2) << "a view test on the middle alone would drop it";
+}
+
 TEST_F(OffscreenPicture, MirroredPlaneStillShowsItsFront) {
   Object& cam = addCamera({0, 5, 0});
   cam.transform().lookAt({0, 0, 0}, {0, 0, -1});
