@@ -2,6 +2,7 @@
 
 #include "levelplay/Checkpoint.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/LevelBackButton.h"
 #include "levelplay/ScoreStats.h"
 #include "levelplay/StartingAniamtion.h"
 #include "levelplay/TimerCount.h"
@@ -18,6 +19,7 @@ void registerLevelplay(Runtime& runtime) {
   types.add<ScoreStats>("ScoreStats");
   types.add<Checkpoint>("Checkpoint");
   types.add<TrackSurface>("TrackSurface");
+  types.add<LevelBackButton>("LevelBackButton");
 }
 
 }  // namespace tf

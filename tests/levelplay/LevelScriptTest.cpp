@@ -91,6 +91,13 @@ TEST_F(LevelScriptTest, ReplayingLevel0PaysAgainAndUnlocksNothingMore) {
   EXPECT_EQ(replay.code, 0) << replay.output;
 }
 
+TEST_F(LevelScriptTest, Level0PanelButtonsAndTheBackButtonRunTheirFlows) {
+  GameRun r = play("Level0", script("level0_panels.json"), "data", "run.log");
+  EXPECT_EQ(r.code, 0) << r.output;
+  // There is no menu scene in this build: Home says so and the level goes on.
+  EXPECT_NE(slurp(dir / "run.log").find("Scene load failed: no scene named \"Mainmenu\""), std::string::npos);
+}
+
 TEST_F(LevelScriptTest, TestTrackWallCrashesAreRevivedAtTheStartUntilTheFourthFails) {
   GameRun r = play("TestTrack", script("testtrack_revive.json"), "data", "run.log");
   EXPECT_EQ(r.code, 0) << r.output;

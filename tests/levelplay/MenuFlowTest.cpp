@@ -1,4 +1,6 @@
 // Pause, resume and the ways out of a level, with their waits in scaled time.
+#include "levelplay/LevelBackButton.h"
+#include "platform/input/Input.h"
 #include "tests/levelplay/LevelFixture.h"
 
 namespace tf {
@@ -141,6 +143,29 @@ TEST_F(MenuFlowTest, APausedHomeWaitRunsAtGameSpeed) {
   gm->GameResume();
   simulate(4.1f);
   EXPECT_EQ(sceneName(), "Mainmenu");
+}
+
+TEST_F(MenuFlowTest, BackButtonPausesAndThenResumes) {
+  buildLevel();
+  gm->object().addComponent<LevelBackButton>();
+  Input* input = rt.service<Input>();
+  simulate(5);
+  auto pressBack = [&] {
+    input->setKey(Key::Escape, true);
+    rt.frame(kFrame);
+    input->setKey(Key::Escape, false);
+    rt.frame(kFrame);
+  };
+  pressBack();
+  EXPECT_TRUE(shown(gm->PausePannel));
+  EXPECT_FLOAT_EQ(rt.time().timeScale, 0.1f);
+  simulate(1);  // held or not, nothing more happens without a new press
+  EXPECT_TRUE(shown(gm->PausePannel));
+  pressBack();
+  EXPECT_FALSE(shown(gm->PausePannel));
+  EXPECT_FLOAT_EQ(rt.time().timeScale, 1.f);
+  EXPECT_EQ(events->count(event("GamePlay_Pause")), 1);
+  EXPECT_EQ(events->count(event("GamePlay_Resume")), 1);
 }
 
 TEST_F(MenuFlowTest, TutorialButtonStepsThroughTheElementsAndTheFourthPressClosesIt) {

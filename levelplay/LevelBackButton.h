@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+
+namespace tf {
+
+// The device's back button in a level (Escape; the riding controls' pause control sends it
+// too): pauses the level, and resumes it when the pause panel is already up.
+class LevelBackButton : public Component {
+ public:
+  static void describe(ClassBuilder<LevelBackButton>&) {}
+
+ protected:
+  void update() override;
+};
+
+}  // namespace tf
