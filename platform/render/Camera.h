@@ -10,7 +10,7 @@ enum class CameraClear { Sky, SolidColor, DepthOnly };
 // that clears only depth draws over the ones before it (a weapon or HUD camera).
 class Camera : public Component {
  public:
-  float fieldOfView = 60;  // vertical, degrees
+  float fieldOfView = 60;      // vertical, degrees
   float nearClipPlane = 0.3f;  // metres
   float farClipPlane = 1000;
   CameraClear clearFlags = CameraClear::Sky;

@@ -17,7 +17,8 @@ std::unique_ptr<FontAtlas> FontAtlas::fromTrueType(const std::string& bytes, std
   std::vector<stbtt_bakedchar> baked(kCount);
   auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (bytes.size() < 12 || stbtt_GetNumberOfFonts(data) <= 0 ||
-      stbtt_BakeFontBitmap(data, 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirst, kCount, baked.data()) == 0) {
+      stbtt_BakeFontBitmap(data, 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirst, kCount, baked.data()) ==
+          0) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }
@@ -65,8 +66,10 @@ void FontAtlas::layout(const std::string& text, int alignment, std::vector<Glyph
       float left = x + g.xoff / pixelHeight_;
       float upper = baseline - g.yoff / pixelHeight_;
       if (w > 0 && h > 0)
-        out.push_back({{left, upper - h}, {left + w, upper},
-                       {g.x0 / kAtlasSize, 1 - g.y1 / kAtlasSize}, {g.x1 / kAtlasSize, 1 - g.y0 / kAtlasSize}});
+        out.push_back({{left, upper - h},
+                       {left + w, upper},
+                       {g.x0 / kAtlasSize, 1 - g.y1 / kAtlasSize},
+                       {g.x1 / kAtlasSize, 1 - g.y0 / kAtlasSize}});
       x += g.advance / pixelHeight_;
     }
     begin = end + 1;

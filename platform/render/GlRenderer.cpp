@@ -78,11 +78,32 @@ bool GlRenderer::init(std::string* error) {
     return false;
   }
   auto u = [this](const char* name) { return glGetUniformLocation(litProgram_, name); };
-  lit_ = {u("u_model"),       u("u_viewProj"),      u("u_normalMatrix"),   u("u_uvTransform"),  u("u_color"),
-          u("u_texture"),     u("u_lit"),           u("u_smoothness"),     u("u_receiveShadows"), u("u_cameraPos"),
-          u("u_sunDir"),      u("u_sunColor"),      u("u_shadowsOn"),      u("u_shadowMatrix"), u("u_shadowMap"),
-          u("u_shadowTexel"), u("u_normalBias"),    u("u_shadowFilter"),    u("u_ambientSky"),     u("u_ambientGround"), u("u_pointCount"),
-          u("u_pointPosRange"), u("u_pointColor"),  u("u_fog"),            u("u_fogColor")};
+  // By name, so the order of LitUniforms' members does not matter.
+  lit_.model = u("u_model");
+  lit_.viewProj = u("u_viewProj");
+  lit_.normalMatrix = u("u_normalMatrix");
+  lit_.uvTransform = u("u_uvTransform");
+  lit_.color = u("u_color");
+  lit_.texture = u("u_texture");
+  lit_.lit = u("u_lit");
+  lit_.smoothness = u("u_smoothness");
+  lit_.receiveShadows = u("u_receiveShadows");
+  lit_.cameraPos = u("u_cameraPos");
+  lit_.sunDir = u("u_sunDir");
+  lit_.sunColor = u("u_sunColor");
+  lit_.shadowsOn = u("u_shadowsOn");
+  lit_.shadowMatrix = u("u_shadowMatrix");
+  lit_.shadowMap = u("u_shadowMap");
+  lit_.shadowTexel = u("u_shadowTexel");
+  lit_.normalBias = u("u_normalBias");
+  lit_.shadowFilter = u("u_shadowFilter");
+  lit_.ambientSky = u("u_ambientSky");
+  lit_.ambientGround = u("u_ambientGround");
+  lit_.pointCount = u("u_pointCount");
+  lit_.pointPosRange = u("u_pointPosRange");
+  lit_.pointColor = u("u_pointColor");
+  lit_.fog = u("u_fog");
+  lit_.fogColor = u("u_fogColor");
   shadowModel_ = glGetUniformLocation(shadowProgram_, "u_model");
   shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_viewProj");
   skyInvViewProj_ = glGetUniformLocation(skyProgram_, "u_invViewProj");
@@ -109,7 +130,8 @@ bool GlRenderer::init(std::string* error) {
 
 void GlRenderer::setQuality(int level) {
   int q = clampQuality(level);
-  if (q != level) runtime_.log().write("Renderer: quality " + std::to_string(level) + " is not a level; using " + std::to_string(q));
+  if (q != level)
+    runtime_.log().write("Renderer: quality " + std::to_string(level) + " is not a level; using " + std::to_string(q));
   quality_ = q;
 }
 
@@ -345,14 +367,16 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   }
   // Nearest first, so the depth test spares the shading of what is hidden behind.
   std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  for (auto& item : opaque_) drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
+  for (auto& item : opaque_)
+    drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
   if (!transparent_.empty()) {
     std::sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (auto& item : transparent_) drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
+    for (auto& item : transparent_)
+      drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
   }
   glBindVertexArray(0);
   glFrontFace(GL_CCW);
@@ -378,7 +402,8 @@ void GlRenderer::render(Scene& scene) {
   cameras_.assign(world.cameras.begin(), world.cameras.end());
   // Insertion sort: stable like std::stable_sort, without its scratch buffer (a few cameras at most).
   for (size_t i = 1; i < cameras_.size(); ++i)
-    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+      std::swap(cameras_[j], cameras_[j - 1]);
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
   glViewport(0, 0, targets_.sceneSize().width, targets_.sceneSize().height);
@@ -388,7 +413,8 @@ void GlRenderer::render(Scene& scene) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (Camera* main = Camera::main(scene)) {
     PixelSize s = targets_.sceneSize();
-    float aspect = (s.width * std::max(main->viewportRect.z, 0.01f)) / (s.height * std::max(main->viewportRect.w, 0.01f));
+    float aspect =
+        (s.width * std::max(main->viewportRect.z, 0.01f)) / (s.height * std::max(main->viewportRect.w, 0.01f));
     shadowPass(world, *main, aspect, look);
   }
   for (Camera* camera : cameras_) drawCamera(world, *camera, look);

@@ -12,8 +12,7 @@ GLuint uploadTexture(const Image& image, bool repeat, bool srgb) {
   glBindTexture(GL_TEXTURE_2D, id);
   std::vector<uint8_t> flipped(image.rgba.size());
   size_t row = static_cast<size_t>(image.width) * 4;
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(&image.rgba[row * (image.height - 1 - y)], row, &flipped[row * y]);
+  for (int y = 0; y < image.height; ++y) std::copy_n(&image.rgba[row * (image.height - 1 - y)], row, &flipped[row * y]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, flipped.data());

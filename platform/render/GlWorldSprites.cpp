@@ -1,11 +1,10 @@
-#include "platform/render/GlRenderer.h"
-
 #include <algorithm>
 
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/ColorSpace.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextMesh.h"
@@ -78,8 +77,9 @@ void GlRenderer::drawTexts(RenderWorld& world) {
     Vec4 color = linearRgba(t->color);
     float s = t->characterSize;
     for (auto& g : glyphs_) {
-      Vec3 corners[4] = {Vec3(model * Vec4(g.min.x * s, g.min.y * s, 0, 1)), Vec3(model * Vec4(g.max.x * s, g.min.y * s, 0, 1)),
-                         Vec3(model * Vec4(g.max.x * s, g.max.y * s, 0, 1)), Vec3(model * Vec4(g.min.x * s, g.max.y * s, 0, 1))};
+      Vec3 corners[4] = {
+          Vec3(model * Vec4(g.min.x * s, g.min.y * s, 0, 1)), Vec3(model * Vec4(g.max.x * s, g.min.y * s, 0, 1)),
+          Vec3(model * Vec4(g.max.x * s, g.max.y * s, 0, 1)), Vec3(model * Vec4(g.min.x * s, g.max.y * s, 0, 1))};
       sprites_->quad(corners, g.uvMin, g.uvMax, color);
     }
   }

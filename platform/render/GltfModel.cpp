@@ -27,7 +27,8 @@ struct Reader {
     const auto& acc = model.accessors[accessorIndex];
     int components = tinygltf::GetNumComponentsInType(acc.type);
     if (components < wantComponents) fail("accessor " + std::to_string(accessorIndex) + " has too few components");
-    if (acc.bufferView < 0 || acc.bufferView >= static_cast<int>(model.bufferViews.size())) fail("sparse or missing buffer view");
+    if (acc.bufferView < 0 || acc.bufferView >= static_cast<int>(model.bufferViews.size()))
+      fail("sparse or missing buffer view");
     const auto& view = model.bufferViews[acc.bufferView];
     if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) fail("buffer out of range");
     const auto& buffer = model.buffers[view.buffer];
@@ -35,12 +36,15 @@ struct Reader {
     if (componentSize <= 0) fail("unknown component type");
     size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(componentSize * components);
     size_t start = view.byteOffset + acc.byteOffset;
-    size_t need = acc.count == 0 ? 0 : start + stride * (acc.count - 1) + static_cast<size_t>(componentSize * components);
-    if (need > buffer.data.size() || view.byteOffset + view.byteLength > buffer.data.size()) fail("accessor reaches past its buffer");
+    size_t need =
+        acc.count == 0 ? 0 : start + stride * (acc.count - 1) + static_cast<size_t>(componentSize * components);
+    if (need > buffer.data.size() || view.byteOffset + view.byteLength > buffer.data.size())
+      fail("accessor reaches past its buffer");
     for (size_t i = 0; i < acc.count; ++i) {
       const unsigned char* p = buffer.data.data() + start + stride * i;
       float out[4] = {0, 0, 0, 0};
-      for (int c = 0; c < std::min(components, 4); ++c) out[c] = component(p + c * componentSize, acc.componentType, acc.normalized);
+      for (int c = 0; c < std::min(components, 4); ++c)
+        out[c] = component(p + c * componentSize, acc.componentType, acc.normalized);
       fn(i, out);
     }
   }
@@ -52,7 +56,8 @@ struct Reader {
         std::memcpy(&f, p, 4);
         return f;
       }
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? *p / 255.f : *p;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return normalized ? *p / 255.f : *p;
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
         uint16_t v;
         std::memcpy(&v, p, 2);
@@ -63,7 +68,8 @@ struct Reader {
         std::memcpy(&v, p, 4);
         return static_cast<float>(v);
       }
-      default: return 0;
+      default:
+        return 0;
     }
   }
 
@@ -74,7 +80,8 @@ struct Reader {
       return m;
     }
     Mat4 m(1);
-    if (node.translation.size() == 3) m = glm::translate(m, Vec3(node.translation[0], node.translation[1], node.translation[2]));
+    if (node.translation.size() == 3)
+      m = glm::translate(m, Vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
       m *= glm::mat4_cast(Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
                                static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
@@ -153,7 +160,8 @@ std::string resolveModelUri(const std::string& modelPath, const std::string& uri
   return isSafeContentPath(normal) ? normal : std::string();
 }
 
-std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string& path, const ModelFileReader& readFile) {
+std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string& path,
+                                     const ModelFileReader& readFile) {
   tinygltf::TinyGLTF loader;
   tinygltf::FsCallbacks fs{};
   struct Context {
@@ -186,10 +194,11 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
   loader.SetFsCallbacks(fs);
   // Images decode through the same reader as textures, always to 8-bit RGBA.
   loader.SetImageLoader(
-      [](tinygltf::Image* image, const int, std::string* err, std::string*, int, int, const unsigned char* bytes, int size,
-         void*) {
+      [](tinygltf::Image* image, const int, std::string* err, std::string*, int, int, const unsigned char* bytes,
+         int size, void*) {
         std::string error;
-        auto decoded = decodeImage(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)), &error);
+        auto decoded =
+            decodeImage(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)), &error);
         if (!decoded) {
           if (err) *err += "image \"" + image->name + "\": " + error;
           return false;
@@ -208,9 +217,10 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
   std::string err, warn;
   bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
   // Buffers named by uri are found through the callbacks above, so no folder is given.
-  bool ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                 static_cast<unsigned>(bytes.size()), "")
-                   : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), "");
+  bool ok =
+      binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           static_cast<unsigned>(bytes.size()), "")
+             : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), "");
   if (!ok) throw std::runtime_error("model " + path + ": " + (err.empty() ? "cannot be read as glTF 2.0" : err));
   // The reader only warns about an image it could not load; a model missing its skin is broken content.
   for (size_t i = 0; i < model.images.size(); ++i)
@@ -230,12 +240,14 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
         if (!images[source] && img.component == 4 && img.bits == 8 &&
             img.image.size() == static_cast<size_t>(img.width) * img.height * 4)
           images[source] = Texture::fromImage(Image{img.width, img.height, img.image});
-        if (images[source]) material.mainTexture = Asset<Texture>(images[source], path + "#image" + std::to_string(source));
+        if (images[source])
+          material.mainTexture = Asset<Texture>(images[source], path + "#image" + std::to_string(source));
       }
     }
     const auto& f = m.pbrMetallicRoughness.baseColorFactor;
     if (f.size() == 4)
-      material.color = {static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]), static_cast<float>(f[3])};
+      material.color = {static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]),
+                        static_cast<float>(f[3])};
     material.transparent = m.alphaMode == "BLEND";
     material.smoothness = static_cast<float>(1.0 - m.pbrMetallicRoughness.roughnessFactor);
     mesh->modelMaterials.push_back(material);
@@ -258,7 +270,8 @@ std::shared_ptr<Mesh> loadGltfModel(Runtime& runtime, const std::string& path) {
   std::string error;
   auto bytes = readContentFile(runtime, path, &error);
   if (!bytes) throw std::runtime_error("model " + path + ": " + error);
-  return parseGltfModel(*bytes, path, [&runtime](const std::string& p, std::string* e) { return readContentFile(runtime, p, e); });
+  return parseGltfModel(*bytes, path,
+                        [&runtime](const std::string& p, std::string* e) { return readContentFile(runtime, p, e); });
 }
 
 }  // namespace tf

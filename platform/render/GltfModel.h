@@ -18,7 +18,8 @@ using ModelFileReader = std::function<std::optional<std::string>(const std::stri
 // base colours as model materials. Buffers and images are read through readFile,
 // relative to the model's folder and never outside the content folder.
 // Throws std::runtime_error naming the file and what is wrong.
-std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string& path, const ModelFileReader& readFile);
+std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string& path,
+                                     const ModelFileReader& readFile);
 std::shared_ptr<Mesh> loadGltfModel(Runtime& runtime, const std::string& path);
 
 // The content path of uri written inside the file at modelPath ("models/a.gltf" +

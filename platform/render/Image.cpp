@@ -23,8 +23,8 @@ std::optional<Image> decodeImage(const std::string& bytes, std::string* error) {
     if (error) *error = "image too large";
     return std::nullopt;
   }
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                        &w, &h, &channels, 4);
   if (!data) {
     if (error) *error = std::string("not a readable image (") + stbi_failure_reason() + ")";
     return std::nullopt;

@@ -13,8 +13,8 @@ class Light : public Component {
   LightType type = LightType::Directional;
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;
-  float range = 10;      // metres, point lights
-  bool shadows = true;   // directional lights: soft shadows from the first one that has them
+  float range = 10;     // metres, point lights
+  bool shadows = true;  // directional lights: soft shadows from the first one that has them
 
   static void describe(ClassBuilder<Light>& c) {
     // In a content file "type" names the component's class, so the kind of light

@@ -58,8 +58,9 @@ void ParticleSystem::advance(float dt, Random& random) {
     p.color = {startColor.r + (endColor.r - startColor.r) * k, startColor.g + (endColor.g - startColor.g) * k,
                startColor.b + (endColor.b - startColor.b) * k, startColor.a + (endColor.a - startColor.a) * k};
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }),
+      particles_.end());
   if (playing_) emitDebt_ += std::max(rate, 0.f) * dt;
   int due = static_cast<int>(emitDebt_) + pendingBurst_;
   emitDebt_ -= static_cast<int>(emitDebt_);

@@ -17,14 +17,14 @@ class ParticleSystem : public Component {
   float rate = 20;        // particles per second while playing
   float lifetime = 1.5f;  // seconds
   float speed = 2;
-  float spread = 20;      // half-angle of the cone, degrees
-  float gravity = 0;      // m/s^2 pulling down
+  float spread = 20;  // half-angle of the cone, degrees
+  float gravity = 0;  // m/s^2 pulling down
   float startSize = 0.3f;
   float endSize = 0.8f;
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 0};
   int maxParticles = 256;
-  bool additive = false;  // glowing sparks add light; smoke and dust blend
+  bool additive = false;   // glowing sparks add light; smoke and dust blend
   Asset<Texture> texture;  // a soft round spot when empty
 
   static void describe(ClassBuilder<ParticleSystem>& c) {

@@ -48,7 +48,8 @@ class Builder {
     auto first = static_cast<uint32_t>(mesh_->vertices.size());
     for (int s = 0; s <= segments; ++s) {
       float a = 2 * kPi * s / segments;
-      vertex({radius * std::sin(a), y, radius * std::cos(a)}, n, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
+      vertex({radius * std::sin(a), y, radius * std::cos(a)}, n,
+             {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
     }
     for (int s = 0; s < segments; ++s) {
       uint32_t a = first + s, b = first + s + 1;
@@ -131,7 +132,7 @@ std::shared_ptr<Mesh> makeTorus(int rings, int segments) {
   Builder b;
   const float major = 0.5f, minor = 0.25f;
   b.grid(segments, rings, [&](float u, float v, Vec3& p, Vec3& n) {
-    float a = 2 * kPi * u;  // around the centre line
+    float a = 2 * kPi * u;   // around the centre line
     float t = -2 * kPi * v;  // around the tube, winding outwards
     Vec3 around(std::sin(a), 0, std::cos(a));
     n = around * std::cos(t) + Vec3(0, std::sin(t), 0);

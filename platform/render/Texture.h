@@ -19,7 +19,8 @@ struct Texture {
   static std::shared_ptr<Texture> fromImage(Image image);
 };
 
-// Reads a content image (a path without an extension means its .png); throws std::runtime_error naming the path on failure.
+// Reads a content image (a path without an extension means its .png); throws std::runtime_error naming the path on
+// failure.
 std::shared_ptr<Texture> loadTexture(Runtime& runtime, const std::string& path);
 
 }  // namespace tf

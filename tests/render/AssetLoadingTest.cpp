@@ -98,12 +98,15 @@ std::string quadBuffer() {
 
 std::string quadGltf(const std::string& bufferUri, const std::string& imageUri = "") {
   std::string textured = imageUri.empty() ? "" : R"(, "baseColorTexture": {"index": 0})";
-  std::string images = imageUri.empty() ? "" : R"("images": [{"uri": ")" + imageUri + R"("}], "textures": [{"source": 0}],)";
+  std::string images =
+      imageUri.empty() ? "" : R"("images": [{"uri": ")" + imageUri + R"("}], "textures": [{"source": 0}],)";
   return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],)" + images + R"(
     "nodes": [{"mesh": 0, "translation": [0, 2, 0], "scale": [3, 3, 3]}],
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "indices": 2, "material": 0}]}],
-    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.2, 0.4, 0.6, 1], "roughnessFactor": 0.25)" + textured + R"(}}],
-    "buffers": [{"uri": ")" + bufferUri + R"(", "byteLength": 92}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.2, 0.4, 0.6, 1], "roughnessFactor": 0.25)" +
+         textured + R"(}}],
+    "buffers": [{"uri": ")" +
+         bufferUri + R"(", "byteLength": 92}],
     "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 48}, {"buffer": 0, "byteOffset": 48, "byteLength": 32},
                     {"buffer": 0, "byteOffset": 80, "byteLength": 12}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},

@@ -86,8 +86,7 @@ void buildDemoScene(Runtime& rt, Scene& s) {
   shape(rt, s, "Torus", {3, 2.5f, -2}, Vec3(1.5f), material({1, 0.8f, 0.1f, 1}, true, 0.7f));
   shape(rt, s, "Capsule", {-8, 1, 2}, Vec3(0.8f), material({0.3f, 0.8f, 0.3f, 1}));
   shape(rt, s, "Wedge", {6, 0.5f, 4}, Vec3(2, 1, 2), material({0.6f, 0.6f, 0.65f, 1}));
-  shape(rt, s, "Sphere", {0, 2, 6}, Vec3(1.5f), material({0.4f, 0.9f, 1, 0.4f}))
-      .sharedMaterial()->transparent = true;
+  shape(rt, s, "Sphere", {0, 2, 6}, Vec3(1.5f), material({0.4f, 0.9f, 1, 0.4f})).sharedMaterial()->transparent = true;
 
   Object& lamp = s.createObject("Lamp");
   lamp.transform().setPosition({-3, 2.2f, 3});

@@ -46,7 +46,8 @@ TEST_F(FontLayout, AlignmentPlacesTheLineAboutTheOrigin) {
 
 TEST_F(FontLayout, LinesStackDownwardsAroundTheMiddle) {
   Extent one = extent("H", 0), two = extent("H\nH", 0);
-  EXPECT_NEAR((two.top + two.bottom) / 2, (one.top + one.bottom) / 2, 0.05f) << "the block stays centred where one line is";
+  EXPECT_NEAR((two.top + two.bottom) / 2, (one.top + one.bottom) / 2, 0.05f)
+      << "the block stays centred where one line is";
   EXPECT_NEAR(two.top - two.bottom, (one.top - one.bottom) + 1, 0.05f) << "one line apart";
   EXPECT_EQ(quads_.size(), 2u);
 }

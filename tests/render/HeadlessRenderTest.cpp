@@ -208,7 +208,8 @@ TEST_F(HeadlessRender, BrokenTrackProfileIsLoggedOnceAndDrawsNothing) {
   EXPECT_FALSE(filter->currentMesh());
   EXPECT_FALSE(filter->currentMesh());
   int logged = 0;
-  for (auto& line : rt_->log().lines()) logged += line.find("/Track") != std::string::npos && line.find("two distinct") != std::string::npos;
+  for (auto& line : rt_->log().lines())
+    logged += line.find("/Track") != std::string::npos && line.find("two distinct") != std::string::npos;
   EXPECT_EQ(logged, 1);
   filter->profile.push_back({3, 1});
   ASSERT_TRUE(filter->currentMesh());

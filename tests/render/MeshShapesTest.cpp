@@ -103,7 +103,8 @@ TEST(ProfileExtrusion, LoopKeepsFacingInwardsToTheRider) {
   // At the top of the loop the riding surface faces down, towards the centre.
   int seen = 0;
   for (auto& v : mesh->vertices) {
-    if (std::abs(v.position.x) < 1e-3f && std::abs(v.position.y - 6) < 1e-3f && v.position.z > 0.99f && v.normal.z == 0) {
+    if (std::abs(v.position.x) < 1e-3f && std::abs(v.position.y - 6) < 1e-3f && v.position.z > 0.99f &&
+        v.normal.z == 0) {
       EXPECT_LT(v.normal.y, -0.99f);
       ++seen;
     }

@@ -54,7 +54,7 @@ float brightness(const Color& c) { return c.r + c.g + c.b; }
 TEST_F(OffscreenPicture, NearThingsHideFarThingsWhateverOrderTheyAreDrawnIn) {
   addCamera({0, 0, 5});  // sky clear, as in a level
   addSun();
-  addShape("Box", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});               // near and red, drawn first
+  addShape("Box", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});              // near and red, drawn first
   addShape("Box", {0, 0, -20}, {0.1f, 0.1f, 0.9f, 1}, Vec3(12));  // far, big and blue, drawn after
   Color centre = around(drawFrame(), 80, 60);
   EXPECT_GT(centre.r, centre.b * 2);
@@ -129,7 +129,8 @@ TEST_F(OffscreenPicture, PointLightBrightensWhatIsNearAndNotWhatIsBeyondItsRange
                   scene_->find("Main Camera")->getComponent<Camera>()->viewMatrix();
   auto toPixel = [&](Vec3 p) {
     Vec4 c = viewProj * Vec4(p, 1);
-    return glm::ivec2(static_cast<int>((c.x / c.w * 0.5f + 0.5f) * 160), static_cast<int>((0.5f - c.y / c.w * 0.5f) * 120));
+    return glm::ivec2(static_cast<int>((c.x / c.w * 0.5f + 0.5f) * 160),
+                      static_cast<int>((0.5f - c.y / c.w * 0.5f) * 120));
   };
   glm::ivec2 n = toPixel(nearPoint), f = toPixel(farPoint);
   EXPECT_GT(brightness(around(lit, n.x, n.y)), brightness(around(dark, n.x, n.y)) + 0.3f);
@@ -282,7 +283,10 @@ TEST_F(OffscreenPicture, FogTurnsFarThingsToTheFogColour) {
     FogMode mode;
     float face;
   };
-  const Case cases[] = {{FogMode::Linear, 5}, {FogMode::Linear, 30}, {FogMode::Linear, 80}, {FogMode::Off, 80},
+  const Case cases[] = {{FogMode::Linear, 5},
+                        {FogMode::Linear, 30},
+                        {FogMode::Linear, 80},
+                        {FogMode::Off, 80},
                         {FogMode::Exponential, 30}};
   for (auto& c : cases) {
     settings->fogMode = c.mode;

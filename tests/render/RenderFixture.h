@@ -20,8 +20,8 @@ namespace tf::test {
 class RenderFixture : public ::testing::Test {
  protected:
   void startRender(DisplayMode mode, int width = 160, int height = 120, int quality = 2) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("tf-render-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / ("tf-render-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     rt_ = std::make_unique<Runtime>(7);
