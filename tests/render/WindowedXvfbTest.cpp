@@ -130,6 +130,19 @@ TEST_F(WindowedMode, OpensARealWindowUnderXvfbAndDrawsFrames) {
   }
   EXPECT_EQ(renderer_->drawableSize().width, 400);
   EXPECT_EQ(drawFrame().height, 300);
+
+  // F11 toggles fullscreen, and so does the renderer's own switch.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&key);
+  EXPECT_TRUE(renderer_->fullscreen());
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  renderer_->setFullscreen(false);
+  EXPECT_FALSE(renderer_->fullscreen());
+  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  drawFrame();
+  EXPECT_EQ(renderer_->framesDrawn(), 7);
 }
 
 }  // namespace
