@@ -145,5 +145,17 @@ TEST_F(WindowedMode, OpensARealWindowUnderXvfbAndDrawsFrames) {
   EXPECT_EQ(renderer_->framesDrawn(), 7);
 }
 
+TEST_F(WindowedMode, NoDisplayIsAClearErrorNotACrash) {
+  display_.emplace("DISPLAY", ":9876");  // nobody serves this one
+  driver_.emplace("SDL_VIDEODRIVER", "x11");
+  try {
+    startRender(DisplayMode::Windowed);
+    ADD_FAILURE() << "a window opened without a display";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("windowed display"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(rt_->service<Renderer>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tf::test
