@@ -7,6 +7,17 @@
 namespace tf {
 
 Material& MeshRenderer::material(size_t slot) {
+  // A model drawn in its own materials: the list takes them over first, so that
+  // changing one part leaves the others as the model made them.
+  if (materials.empty()) {
+    const auto& m = currentMesh();
+    if (m && !m->modelMaterials.empty())
+      for (const SubMesh& sub : m->submeshes) {
+        bool known = sub.modelMaterial >= 0 && sub.modelMaterial < static_cast<int>(m->modelMaterials.size());
+        materials.emplace_back(std::make_shared<Material>(known ? m->modelMaterials[sub.modelMaterial] : Material{}),
+                               "");
+      }
+  }
   if (materials.size() <= slot) materials.resize(slot + 1);
   if (copies_.size() < materials.size()) {
     copies_.resize(materials.size());

@@ -27,8 +27,9 @@ class MeshRenderer : public Component {
   }
 
   // This renderer's own copy of material slot i, made on first use from the shared
-  // material, so that changing it changes no other renderer. Slot 0 is created
-  // when the list is empty.
+  // material, so that changing it changes no other renderer. With an empty list
+  // the slots are the model's own materials, one per submesh (or a plain white
+  // slot 0 for a primitive).
   Material& material(size_t slot = 0);
   // The shared asset of slot i (empty when there is none); changing it changes
   // every renderer that uses it and has not copied it.

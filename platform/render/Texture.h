@@ -10,7 +10,8 @@ namespace tf {
 class Runtime;
 
 // An image asset ("textures/asphalt.png", "sprites/coin.png"). The pixels stay on
-// the CPU side; the GL renderer uploads them the first time they are drawn.
+// the CPU side; the GL renderer uploads them the first time they are drawn, so
+// they are fixed from then on (make a new Texture to show a different image).
 struct Texture {
   Image image;
   bool repeat = true;  // wrap when texture coordinates leave 0..1 (track surfaces tile)

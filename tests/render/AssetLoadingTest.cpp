@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/GltfModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "tests/render/RenderFixture.h"
@@ -148,6 +149,31 @@ TEST_F(AssetLoading, TextureNamedWithoutExtensionIsItsPng) {
   writeFile("resources/Segment.png", tinyPng());
   EXPECT_EQ(rt_->assets().load<Texture>("resources/Segment")->image.width, 2);
   EXPECT_THROW(rt_->assets().load<Texture>("resources/Segment.jpg"), std::runtime_error);
+}
+
+TEST_F(AssetLoading, ChangingOnePartOfAModelKeepsTheOthersInTheModelsColours) {
+  writeFile("models/quad.bin", quadBuffer());
+  std::string twoParts = quadGltf("quad.bin");
+  // A second primitive over the same buffers with a second, red material.
+  auto at = twoParts.find(R"("material": 0}]}])");
+  ASSERT_NE(at, std::string::npos);
+  twoParts.replace(at, std::string(R"("material": 0}]}])").size(),
+                   R"("material": 0}, {"attributes": {"POSITION": 0}, "indices": 2, "material": 1}]}])");
+  at = twoParts.find(R"("roughnessFactor": 0.25}}])");
+  ASSERT_NE(at, std::string::npos);
+  twoParts.replace(at, std::string(R"("roughnessFactor": 0.25}}])").size(),
+                   R"("roughnessFactor": 0.25}}, {"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}])");
+  writeFile("models/TwoParts.gltf", twoParts);
+  Object& o = scene_->createObject("Model");
+  auto* r = o.addComponent<MeshRenderer>();
+  r->mesh = rt_->assets().load<Mesh>("models/TwoParts.gltf");
+  ASSERT_EQ(r->mesh->submeshes.size(), 2u);
+
+  r->material(1).color = {0, 0, 1, 1};
+  ASSERT_EQ(r->materials.size(), 2u);
+  EXPECT_NEAR(r->drawMaterial(0)->color.b, 0.6f, 1e-6f) << "the first part keeps its colour";
+  EXPECT_EQ(r->drawMaterial(1)->color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(r->mesh->modelMaterials[1].color, (Color{1, 0, 0, 1})) << "the model itself is untouched";
 }
 
 TEST_F(AssetLoading, GltfModelMayNotReachOutsideTheContentFolder) {
