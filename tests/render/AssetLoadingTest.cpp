@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/GltfModel.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "tests/render/RenderFixture.h"
 

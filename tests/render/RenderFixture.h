@@ -16,6 +16,20 @@
 
 namespace tf::test {
 
+// Mean colour of a square of pixels around (x, y).
+inline Color around(const Image& image, int x, int y, int half = 2) {
+  Color sum{0, 0, 0, 0};
+  int n = 0;
+  for (int j = y - half; j <= y + half; ++j)
+    for (int i = x - half; i <= x + half; ++i, ++n) {
+      Color c = image.pixel(i, j);
+      sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+    }
+  return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
+inline float brightness(const Color& c) { return c.r + c.g + c.b; }
+
 // A runtime with the render module and a content folder of its own under /tmp.
 class RenderFixture : public ::testing::Test {
  protected:
