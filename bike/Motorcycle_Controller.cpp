@@ -226,9 +226,21 @@ void Motorcycle_Controller::updateMotorPitch(float dt) {
 
 float Motorcycle_Controller::framePitch() const { return body ? eulerFromQuat(body->rotation()).z : 0.f; }
 
+// Whether the pitch went through the 210..220 degree band on its way from `from` to `to`
+// (the shorter way round). A fast flip turns more than the band's width between two frames.
+static bool crossedFlipBand(float from, float to) {
+  float lo = from, hi = from + deltaAngle(from, to);
+  if (lo > hi) std::swap(lo, hi);
+  for (float k : {-360.f, 0.f, 360.f})
+    if (lo < 220 + k && hi > 210 + k) return true;
+  return false;
+}
+
 void Motorcycle_Controller::detectFlips() {
   float z = framePitch();
-  if (z > 210 && z < 220) flip = true;
+  if ((z > 210 && z < 220) || (hasLastPitch_ && crossedFlipBand(lastPitch_, z))) flip = true;
+  lastPitch_ = z;
+  hasLastPitch_ = true;
   bool back = z > 320 && flip;
   bool front = !back && z < 30 && flip;
   if (!back && !front) return;

@@ -132,6 +132,8 @@ class Motorcycle_Controller : public Component {
 
   RaycastHit hit;
   float wheeeleeee = 0;
+  float lastPitch_ = 0;  // frame pitch at the last flip check, degrees
+  bool hasLastPitch_ = false;
 };
 
 }  // namespace tf

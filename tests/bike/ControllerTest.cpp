@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FlipRun{"FrontThroughTheBand", {300, 250, 215, 120, 20}, 0, 1},
                       FlipRun{"OncePerPassAbove320", {215, 330, 340, 325, 350, 330}, 1, 0},
                       FlipRun{"RockingAbove320CountsNothing", {330, 350, 10, 340, 330}, 0, 0},
-                      FlipRun{"MissingTheBandCountsNothing", {180, 205, 225, 330, 20}, 0, 0},
+                      FlipRun{"TurningBackBeforeTheBandCountsNothing", {180, 205, 150, 60, 20}, 0, 0},
+                      FlipRun{"AFastSpinOverTheBandStillCounts", {170, 200, 235, 330}, 1, 0},
+                      FlipRun{"AFastForwardSpinOverTheBandStillCounts", {260, 228, 202, 120, 20}, 0, 1},
                       FlipRun{"TwoPassesTwoFlips", {215, 330, 215, 20}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -54,9 +54,9 @@ TEST_P(EveryBike, LeaningBackLiftsTheFrontAndLettingGoBringsItDown) {
 
 struct FlipCase {
   Key lean;
-  float leanFromX;  // where the rider starts leaning: pulling back begins up the ramp
-  int backFlips, frontFlips;
-  bool landsIt;  // a back flip comes down on its wheels; a front flip is left to the rider to save
+  float leanFromX;   // where the rider starts leaning: pulling back begins up the ramp
+  float letGoBelow;  // forward flips: let go once past half a turn (pitch under this, degrees)
+  bool landsIt;      // a back flip comes down on its wheels; a front flip is left to the rider to save
 };
 
 class RampFlip : public ::testing::TestWithParam<std::tuple<const char*, FlipCase>> {
@@ -65,10 +65,11 @@ class RampFlip : public ::testing::TestWithParam<std::tuple<const char*, FlipCas
 };
 INSTANTIATE_TEST_SUITE_P(Leans, RampFlip,
                          ::testing::Combine(::testing::ValuesIn(kBikes),
-                                            ::testing::Values(FlipCase{Key::Left, 22, 1, 0, true},
-                                                              FlipCase{Key::Right, 23.5f, 0, 1, false})));
+                                            ::testing::Values(FlipCase{Key::Left, 22, 0, true},
+                                                              FlipCase{Key::Right, 23.5f, 200, false})));
 
-TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
+// Each full turn of the frame in the air is one flip on the score sheet, in its direction.
+TEST_P(RampFlip, LeanOffTheRampTurnsFlipsCountedOnceEach) {
   BikeWorld w;
   w.buildTrack({.ramp = true});
   Object& statsObject = w.scene().createObject("Score");
@@ -77,18 +78,26 @@ TEST_P(RampFlip, LeanHeldOffTheRampTurnsOneFlipCountedOnce) {
   Motorcycle_Controller::score = 0;
   w.hold(Key::Up, true);
   bool leaning = false;
+  float lastZ = w.pitch(bike), turned = 0;  // unwrapped pitch change, degrees
   w.ride(6, [&] {
-    // Lean from the given point (the ramp's top is at x = 24) until the flip has been counted.
-    bool airborne = bike.body->position().x > flip().leanFromX;
+    float z = w.pitch(bike);
+    turned += deltaAngle(lastZ, z);
+    lastZ = z;
+    bool from = bike.body->position().x > flip().leanFromX;  // the ramp's top is at x = 24
     bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
-    if (airborne && !counted && !leaning) w.hold(flip().lean, leaning = true);
-    if (counted && leaning) w.hold(flip().lean, leaning = false);
+    bool pastHalf = flip().letGoBelow > 0 && z > 150 && z < flip().letGoBelow;
+    if (from && !counted && !pastHalf && !leaning && !Motorcycle_Controller::crash) w.hold(flip().lean, leaning = true);
+    if (leaning && (counted || pastHalf)) w.hold(flip().lean, leaning = false);
   });
-  EXPECT_EQ(stats.BackFlipCount, flip().backFlips);
-  EXPECT_EQ(stats.FrontFlipCount, flip().frontFlips);
-  EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100);
-  EXPECT_EQ(Motorcycle_Controller::score, 100);
+  int turns = static_cast<int>(std::lround(turned / 360));
+  EXPECT_NE(turns, 0) << "no full turn";
+  EXPECT_EQ(flip().lean == Key::Left, turns > 0) << "turned the wrong way";
+  EXPECT_EQ(stats.BackFlipCount, std::max(turns, 0));
+  EXPECT_EQ(stats.FrontFlipCount, std::max(-turns, 0));
+  EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100 * std::abs(turns));
+  EXPECT_EQ(Motorcycle_Controller::score, 100 * std::abs(turns));
   if (flip().landsIt) {
+    EXPECT_EQ(turns, 1);
     EXPECT_FALSE(Motorcycle_Controller::crash);
   }
 }
