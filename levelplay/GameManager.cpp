@@ -156,7 +156,12 @@ void GameManager::update() {
   if (bike && inner) PlayerDistance = glm::distance(bike->transform().position(), inner->transform().position());
   if (ui::Slider* bar = BikeSlider.get()) {
     bar->maxValue = TotalDistance;
-    bar->setValue(PlayerDistance);
+    // Telling nobody of the change would still name the slider for the event, a string
+    // built every frame of the ride.
+    if (bar->onValueChanged.calls.empty() && bar->onValueChanged.listenerCount() == 0)
+      bar->setValueWithoutNotify(PlayerDistance);
+    else
+      bar->setValue(PlayerDistance);
   }
   if (ScoreStats* stats = ScoreStats::instance.get()) TotalScoreCount = stats->TotalScore;
   if (ui::Text* score = TotalScore.get()) score->text = std::to_string(TotalScoreCount);
