@@ -9,13 +9,10 @@
 #include <btBulletDynamicsCommon.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -29,21 +26,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair malloc with
-// free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/bench/AllocationCounter.h"
 
 namespace tf {
 namespace {
@@ -209,7 +192,7 @@ struct RuntimeRig {
 
 void BM_FixedStepThroughRuntime(benchmark::State& state) {
   RuntimeRig rig;
-  long before = allocations.load();
+  long before = bench::allocationCount();
   double bullet = 0, own = 0;
   for (auto _ : state) {
     rig.rt.frame(kStep);  // exactly one fixed step per frame
@@ -223,7 +206,7 @@ void BM_FixedStepThroughRuntime(benchmark::State& state) {
   state.counters["ownUs"] = own / n;
   state.counters["own/bullet"] = own / bullet;
   state.counters["allocs/step"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   Scene& s = *rig.rt.scene();
   state.counters["frameY"] = s.find("/Bike/Frame")->transform().position().y;
   state.counters["torsoY"] = s.find("/Bike/Torso")->transform().position().y;

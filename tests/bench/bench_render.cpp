@@ -5,10 +5,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Platform.h"
@@ -19,22 +16,8 @@
 #include "platform/render/Install.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
+#include "tests/bench/AllocationCounter.h"
 #include "tests/render/DemoScene.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair malloc with
-// free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_OffscreenFrame(benchmark::State& state) {
   tf::Runtime rt(1);
@@ -50,13 +33,13 @@ static void BM_OffscreenFrame(benchmark::State& state) {
   tf::test::buildDemoScene(rt, scene);
   for (int i = 0; i < 30; ++i) rt.frame(1.f / 60.f);  // uploads, particles up to their steady count
   glFinish();
-  long before = allocations.load();
+  long before = tf::bench::allocationCount();
   for (auto _ : state) {
     rt.frame(1.f / 60.f);
     glFinish();  // llvmpipe draws when flushed; the frame is not done before this
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(tf::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
   state.SetLabel(tf::qualitySettings(options.quality).name);
 }
 BENCHMARK(BM_OffscreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -82,13 +65,13 @@ static void BM_SandboxFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 30; ++i) rt.frame(1.f / 60.f);  // uploads, particles up to their steady count
   glFinish();
-  long before = allocations.load();
+  long before = tf::bench::allocationCount();
   for (auto _ : state) {
     rt.frame(1.f / 60.f);
     glFinish();
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(tf::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
   state.SetLabel(tf::qualitySettings(*cl.quality).name);
 }
 BENCHMARK(BM_SandboxFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

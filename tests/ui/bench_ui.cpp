@@ -4,10 +4,6 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/Runtime.h"
@@ -23,21 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; they pair malloc with
-// free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/bench/AllocationCounter.h"
 
 namespace {
 
@@ -78,13 +60,13 @@ void holdTwoFingers(Runtime& rt) {
 void measure(benchmark::State& state, Runtime& rt, bool gl) {
   for (int i = 0; i < 30; ++i) rt.frame(1.f / 60.f);
   if (gl) glFinish();
-  long before = allocations.load();
+  long before = tf::bench::allocationCount();
   for (auto _ : state) {
     rt.frame(1.f / 60.f);
     if (gl) glFinish();  // llvmpipe draws when flushed
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(tf::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_HeadlessTouchFrame(benchmark::State& state) {

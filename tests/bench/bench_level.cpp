@@ -1,0 +1,220 @@
+// Level0 as the game binary plays it: loaded from the content folder with every
+// platform module and the game's components, the bike ridden with Up held until it
+// is well under way, then (a) one 0.02 s frame, which runs exactly one fixed step,
+// (b) one headless 1/60 s frame, (c) the heap allocations of headless frames, one
+// by one, and (d) one offscreen 1280 x 720 frame on whatever GL the machine has.
+// Every case also reports how long its cold load of Level0 took and the process's
+// peak resident memory so far.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bike/Motorcycle_Controller.h"
+#include "bike/Register.h"
+#include "levelplay/Checkpoint.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/PlayerData.h"
+#include "levelplay/Register.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Platform.h"
+#include "platform/app/ScriptPlayer.h"
+#include "platform/app/Settings.h"
+#include "platform/content/Install.h"
+#include "platform/core/Object.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Store.h"
+#include "props/Register.h"
+#include "services/Register.h"
+#include "tests/bench/AllocationCounter.h"
+
+namespace tf {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;  // s, the headless frame time
+constexpr float kStep = 0.02f;        // s, one fixed step
+// Game time at which the measurement begins: the controls come after the 4 s start
+// delay, and by then the bike has had 4 s of throttle and is in full flight.
+constexpr float kUnderWay = 8.f;  // s
+// Level0 takes about half a minute at full throttle; a case stays well inside it.
+constexpr int kRideFrames = 600;  // 10 s of 1/60 s frames
+constexpr int kRideSteps = 500;   // 10 s of fixed steps
+constexpr int kDrawnFrames = 120;
+
+// One run of the game on Level0, set up as app/main.cpp sets it up, on a fresh save
+// store with the tutorial already seen (it would hold the controls back).
+class LevelRide {
+ public:
+  explicit LevelRide(RunMode mode)
+      : dataDir_(std::filesystem::temp_directory_path() / ("tf-bench-level-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    // Class-level state as a fresh run of the program has it; the cases share one process.
+    GameManager::CountFail = 0;
+    Checkpoint::lastPoint = {};
+    Motorcycle_Controller::score = 0;
+
+    rt_.log().setEcho(false);
+    installContent(rt_, TF_CONTENT_DIR);
+    Store& store = rt_.provide(Store::open(dataDir_ / "store.db", [](const std::string&) {}));
+    store.setInt(playerdata::kTutorial, 1);
+    CommandLine cl;
+    cl.mode = mode;
+    cl.width = 1280;
+    cl.height = 720;
+    cl.dataDir = dataDir_.string();
+    ScriptHost host;
+    host.store = &store;
+    installPlatform(rt_, cl, host);  // throws offscreen when no GL context can be made
+    applySettings(rt_);
+    registerServices(rt_);
+    registerBike(rt_);
+    registerProps(rt_);
+    registerLevelplay(rt_);
+  }
+  ~LevelRide() {
+    rt_.unloadScene();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+  LevelRide(const LevelRide&) = delete;
+  LevelRide& operator=(const LevelRide&) = delete;
+
+  Runtime& runtime() { return rt_; }
+  double loadMs() const { return loadMs_; }
+  const std::string& error() const { return error_; }
+
+  // Loads Level0, waits out the countdown and rides with Up held until kUnderWay.
+  bool start() {
+    auto t0 = std::chrono::steady_clock::now();
+    if (!rt_.loadSceneNow("Level0", &error_)) return false;
+    loadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    while (rt_.time().unscaledTime < GameManager::kStartDelay) rt_.frame(kFrame);
+    rt_.service<Input>()->setKey(Key::Up, true, KeySource::Script);
+    while (rt_.time().unscaledTime < kUnderWay) rt_.frame(kFrame);
+    if (!riding()) error_ = "the bike is not riding " + std::to_string(kUnderWay) + " s into Level0";
+    return error_.empty();
+  }
+
+  // The bike is in play, on its way and the run is neither won nor lost.
+  bool riding() const {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !gm->Player || !gm->Playerpoint) return false;
+    for (const ObjectRef* panel : {&gm->CompletePannel, &gm->FailPannel, &gm->ResetButton})
+      if (*panel && (*panel)->activeSelf()) return false;
+    return !Motorcycle_Controller::crashed;
+  }
+  // m along the track from the world origin, where the rider's body is.
+  float distance() const {
+    GameManager* gm = GameManager::instance.get();
+    Object* rider = gm ? gm->Playerpoint.get() : nullptr;
+    return rider ? rider->transform().position().x : 0.f;
+  }
+
+ private:
+  std::filesystem::path dataDir_;
+  Runtime rt_{1};
+  double loadMs_ = 0;
+  std::string error_;
+};
+
+double peakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+// The counters every case reports, and a failure when the ride ended inside the case.
+void finish(benchmark::State& state, LevelRide& ride, long allocationsBefore, float distanceBefore) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - allocationsBefore) / n;
+  state.counters["loadMs"] = ride.loadMs();
+  state.counters["peakRssMB"] = peakRssMb();
+  state.counters["ridden_m"] = ride.distance() - distanceBefore;
+  if (!ride.riding()) state.SkipWithError("the ride ended during the measurement");
+}
+
+void BM_Level0FixedStep(benchmark::State& state) {
+  LevelRide ride(RunMode::Headless);
+  if (!ride.start()) return state.SkipWithError(ride.error().c_str());
+  Runtime& rt = ride.runtime();
+  const float distance = ride.distance();
+  double physicsUs = 0;
+  const long before = bench::allocationCount();
+  for (auto _ : state) {
+    rt.frame(kStep);  // exactly one fixed step per frame
+    physicsUs += Physics::lastStepProfile(*rt.scene()).simulate;
+  }
+  finish(state, ride, before, distance);
+  state.counters["physicsUs"] = physicsUs / static_cast<double>(state.iterations());
+  state.SetLabel("frame of one fixed step");
+}
+BENCHMARK(BM_Level0FixedStep)->Iterations(kRideSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_Level0HeadlessFrame(benchmark::State& state) {
+  LevelRide ride(RunMode::Headless);
+  if (!ride.start()) return state.SkipWithError(ride.error().c_str());
+  Runtime& rt = ride.runtime();
+  const float distance = ride.distance();
+  const long before = bench::allocationCount();
+  for (auto _ : state) rt.frame(kFrame);
+  finish(state, ride, before, distance);
+}
+BENCHMARK(BM_Level0HeadlessFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
+
+// Frame by frame, to tell a steady allocation from one frame's burst.
+void BM_Level0AllocationsPerFrame(benchmark::State& state) {
+  LevelRide ride(RunMode::Headless);
+  if (!ride.start()) return state.SkipWithError(ride.error().c_str());
+  Runtime& rt = ride.runtime();
+  const float distance = ride.distance();
+  const long before = bench::allocationCount();
+  long most = 0;
+  int allocatingFrames = 0;
+  for (auto _ : state) {
+    const long frameStart = bench::allocationCount();
+    rt.frame(kFrame);
+    const long made = bench::allocationCount() - frameStart;
+    most = std::max(most, made);
+    allocatingFrames += made > 0;
+  }
+  finish(state, ride, before, distance);
+  state.counters["mostInAFrame"] = static_cast<double>(most);
+  state.counters["allocatingFrames"] = allocatingFrames;
+}
+BENCHMARK(BM_Level0AllocationsPerFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_Level0OffscreenFrame(benchmark::State& state) {
+  std::unique_ptr<LevelRide> ride;
+  try {
+    ride = std::make_unique<LevelRide>(RunMode::Offscreen);
+  } catch (const std::exception& e) {
+    return state.SkipWithError((std::string("no offscreen GL here: ") + e.what()).c_str());
+  }
+  if (!ride->start()) return state.SkipWithError(ride->error().c_str());
+  Runtime& rt = ride->runtime();
+  glFinish();
+  const float distance = ride->distance();
+  const long before = bench::allocationCount();
+  for (auto _ : state) {
+    rt.frame(kFrame);
+    glFinish();  // llvmpipe draws when flushed; the frame is not done before this
+  }
+  finish(state, *ride, before, distance);
+  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+BENCHMARK(BM_Level0OffscreenFrame)->Iterations(kDrawnFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tf
+
+BENCHMARK_MAIN();
