@@ -86,6 +86,27 @@ TEST_P(OnTestTrack, FiveSecondsOfThrottleCoverFortyMetres) {
   EXPECT_FALSE(Motorcycle_Controller::crash);
 }
 
+TEST_P(OnTestTrack, UpAndLeftLiftTheFrontAndLettingLeftGoSetsItDown) {
+  TestTrack track(GetParam());
+  track.ride(4.2f);
+  Motorcycle_Controller& bike = track.bike();
+  float rest = bike.frontWheel->position().y;
+  track.hold(Key::Up, true);
+  track.ride(0.5f);
+  track.hold(Key::Left, true);
+  float held = 0;
+  while (bike.frontWheel->position().y - rest < 0.3f && held < 2) {
+    track.ride(1.f / 60);
+    held += 1.f / 60;
+  }
+  EXPECT_LT(held, 2.f) << "front wheel still down after 2 s of Up+Left";
+  track.hold(Key::Left, false);
+  float lowest = 1e9f;
+  track.ride(3, [&] { lowest = std::min(lowest, bike.frontWheel->position().y - rest); });
+  EXPECT_LT(lowest, 0.06f) << "front wheel did not come back down";
+  EXPECT_FALSE(Motorcycle_Controller::crash);
+}
+
 struct Flip {
   const char* name;
   Key lean;
