@@ -26,6 +26,16 @@ const Quat& uprightPose() {
 
 constexpr float kMinPitch = 0.5f, kMaxPitch = 1.8f;
 
+// Whether the pitch went through the 210..220 degree band on its way from `from` to `to`
+// (the shorter way round). A fast flip turns more than the band's width between two frames.
+bool crossedFlipBand(float from, float to) {
+  float lo = from, hi = from + deltaAngle(from, to);
+  if (lo > hi) std::swap(lo, hi);
+  for (float k : {-360.f, 0.f, 360.f})
+    if (lo < 220 + k && hi > 210 + k) return true;
+  return false;
+}
+
 Collider* colliderOf(const Ref<RigidBody>& body) {
   return body ? body->object().getComponent<Collider>() : nullptr;
 }
@@ -225,16 +235,6 @@ void Motorcycle_Controller::updateMotorPitch(float dt) {
 }
 
 float Motorcycle_Controller::framePitch() const { return body ? eulerFromQuat(body->rotation()).z : 0.f; }
-
-// Whether the pitch went through the 210..220 degree band on its way from `from` to `to`
-// (the shorter way round). A fast flip turns more than the band's width between two frames.
-static bool crossedFlipBand(float from, float to) {
-  float lo = from, hi = from + deltaAngle(from, to);
-  if (lo > hi) std::swap(lo, hi);
-  for (float k : {-360.f, 0.f, 360.f})
-    if (lo < 220 + k && hi > 210 + k) return true;
-  return false;
-}
 
 void Motorcycle_Controller::detectFlips() {
   float z = framePitch();
