@@ -85,8 +85,8 @@ void main() {
     float ndl = max(dot(n, toSun), 0.0);
     float shadow = (u_shadowsOn == 1 && u_receiveShadows == 1 && ndl > 0.0) ? sunShadow(n) : 1.0;
     vec3 toEye = normalize(u_cameraPos - v_worldPos);
-    float specPower = mix(8.0, 256.0, u_smoothness);
-    float glint = pow(max(dot(n, normalize(toSun + toEye)), 0.0), specPower) * u_smoothness * ndl;
+    float glintPower = mix(8.0, 256.0, u_smoothness);
+    float glint = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glintPower) * u_smoothness * ndl;
     light += u_sunColor * ndl * shadow;
     vec3 highlight = u_sunColor * glint * shadow;
     for (int i = 0; i < )" TF_POINT_LIGHTS R"(; ++i) {
