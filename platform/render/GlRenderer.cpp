@@ -178,6 +178,7 @@ void GlRenderer::shadowPass(RenderWorld& world, const Camera& camera, float aspe
   // Casters up to 100 m towards the sun still throw their shadow into view.
   Mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - radius - 100, -c.z + radius);
   Mat4 lightViewProj = proj * lightView;
+  setCullVolume(lightViewProj);  // casters outside the shadow map's box throw nothing into it
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFbo());
   glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
@@ -197,6 +198,7 @@ void GlRenderer::shadowPass(RenderWorld& world, const Camera& camera, float aspe
     const auto& mesh = r->currentMesh();
     if (!mesh || mesh->indices.empty()) continue;
     Mat4 model = r->transform().localToWorld();
+    if (!inView(*mesh, model)) continue;
     glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &model[0][0]);
     const GpuMesh& gpu = resources_->mesh(mesh);
     glBindVertexArray(gpu.vao);
@@ -251,6 +253,13 @@ void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
                  reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
 }
 
+void GlRenderer::setCullVolume(const Mat4& viewProj) {
+  // The six planes of the volume (Gribb and Hartmann), normals pointing in.
+  Mat4 m = glm::transpose(viewProj);
+  frustum_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (auto& plane : frustum_) plane /= glm::length(Vec3(plane));
+}
+
 bool GlRenderer::inView(const Mesh& mesh, const Mat4& model) const {
   Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
   float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
@@ -293,10 +302,7 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   Mat4 view = camera.viewMatrix();
   Mat4 proj = camera.projectionMatrix(aspect);
   viewProj_ = proj * view;
-  // The six planes of the view volume (Gribb and Hartmann), normals pointing in.
-  Mat4 m = glm::transpose(viewProj_);
-  frustum_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (auto& plane : frustum_) plane /= glm::length(Vec3(plane));
+  setCullVolume(viewProj_);
   cameraPos_ = camera.transform().position();
   Mat4 camWorld = glm::inverse(view);
   cameraRight_ = Vec3(camWorld[0]);

@@ -76,7 +76,8 @@ class GlRenderer : public Renderer {
   void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
   void drawParticles(RenderWorld& world);  // GlWorldSprites.cpp
   void drawTexts(RenderWorld& world);      // GlWorldSprites.cpp
-  // Whether the mesh's bounding sphere reaches into the current camera's view.
+  void setCullVolume(const Mat4& viewProj);
+  // Whether the mesh's bounding sphere reaches into the volume last set (the camera's view).
   bool inView(const Mesh& mesh, const Mat4& model) const;
   const Material& materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const;
 
