@@ -7,10 +7,13 @@
 namespace tf {
 
 void AnimSystem::advance(Scene& scene, float scaledDt) {
-  // findAll hands back a snapshot, so a clip that switches objects off or on is safe.
-  for (Animator* a : scene.findAll<Animator>())
+  // A snapshot, so a clip that switches objects off or on is safe; one that destroys
+  // an object does so at the end of the frame, after this pass.
+  scene.findAll(animators_);
+  for (Animator* a : animators_)
     if (a->isActiveAndEnabled()) a->advance(scaledDt);
-  for (Animation* a : scene.findAll<Animation>())
+  scene.findAll(animations_);
+  for (Animation* a : animations_)
     if (a->isActiveAndEnabled()) a->advance(scaledDt);
 }
 

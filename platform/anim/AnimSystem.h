@@ -1,13 +1,23 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/System.h"
 
 namespace tf {
+
+class Animation;
+class Animator;
 
 // Moves every enabled Animator and Animation of the scene on in the frame's advance
 // step, in scaled time.
 class AnimSystem : public System {
  public:
   void advance(Scene& scene, float scaledDt) override;
+
+ private:
+  // This frame's snapshots, kept between frames so that taking them allocates nothing.
+  std::vector<Animator*> animators_;
+  std::vector<Animation*> animations_;
 };
 
 }  // namespace tf

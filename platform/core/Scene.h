@@ -52,10 +52,17 @@ class Scene {
   template <class T>
   std::vector<T*> findAll(bool includeInactive = false) const {
     std::vector<T*> out;
+    findAll(out, includeInactive);
+    return out;
+  }
+  // The same into the caller's vector, which keeps its capacity from one frame to the
+  // next, so a pass that runs every frame allocates nothing once it has grown.
+  template <class T>
+  void findAll(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
     for (Component* c : components_)
       if (!c->destroyPending() && (includeInactive || c->object().activeInHierarchy()))
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    return out;
   }
   Component* findFirst(const std::string& className) const;
   // All live components in creation order.
