@@ -141,6 +141,19 @@ TEST_F(OffscreenPicture, SunCastsAShadowBesideABox) {
   EXPECT_LT(brightness(shadowed), brightness(open) * 0.8f);
 }
 
+TEST_F(OffscreenPicture, TowerOutOfViewStillCastsItsShadowIntoIt) {
+  Object& camera = addCamera({0, 8, 0});
+  camera.transform().lookAt({0, 0, 0}, {0, 0, -1});
+  addSun({-30, 180, 0});  // low from behind the tower, towards +Z: a 10 m shadow
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  addShape("Plane", {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+  addShape("Box", {0, 3, -10}, {0.8f, 0.8f, 0.8f, 1}, {2, 6, 1});  // well beyond the top edge of the picture
+  Image frame = drawFrame(2);  // a second frame, after the camera's own view test has run once
+  // The shadow reaches from z = -9.5 to about z = 0.9 m; the picture's middle is z = 0.
+  EXPECT_LT(brightness(around(frame, 80, 60)), brightness(around(frame, 80, 105)) * 0.8f);
+}
+
 TEST_F(OffscreenPicture, SolidColourCameraAndADepthOnlyCameraDrawnOverIt) {
   Object& back = addCamera({0, 0, 5});
   auto* backCam = back.getComponent<Camera>();
