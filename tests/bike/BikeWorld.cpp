@@ -1,5 +1,7 @@
 #include "tests/bike/BikeWorld.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "bike/Register.h"
@@ -30,6 +32,11 @@ void groundSlab(Scene& s, const std::string& name, const Vec3& centre, const Vec
 
 }  // namespace
 
+std::string uniqueTempName(const std::string& stem) {
+  static int count = 0;
+  return stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++count);
+}
+
 BikeWorld::BikeWorld() {
   rt_.log().setEcho(false);
   installInput(rt_);
@@ -41,8 +48,7 @@ BikeWorld::BikeWorld() {
   // Content names layers; the physics table knows them (the app wires the same).
   if (auto* layers = rt_.service<PhysicsLayers>())
     rt_.service<ContentConfig>()->layerIndex = [layers](const std::string& n) { return layers->indexOf(n); };
-  storeFile_ = std::filesystem::temp_directory_path() /
-               ("tf_bike_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".db");
+  storeFile_ = std::filesystem::temp_directory_path() / (uniqueTempName("tf_bike_test") + ".db");
   std::filesystem::remove(storeFile_);
   rt_.provide(Store::open(storeFile_, [](const std::string&) {}));
   registerBike(rt_);

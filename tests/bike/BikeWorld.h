@@ -54,4 +54,7 @@ class BikeWorld {
   float frontRestY_ = 0;
 };
 
+// A file name no other test process or world uses at the same time.
+std::string uniqueTempName(const std::string& stem);
+
 }  // namespace tf::test

@@ -21,6 +21,7 @@
 #include "platform/store/Store.h"
 #include "props/Register.h"
 #include "services/Register.h"
+#include "tests/bike/BikeWorld.h"
 
 namespace tf::test {
 namespace {
@@ -30,7 +31,7 @@ class TestTrack {
   explicit TestTrack(int bike) {
     rt_.log().setEcho(false);
     installContent(rt_, TF_CONTENT_DIR);
-    dir_ = std::filesystem::temp_directory_path() / ("tf_track_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    dir_ = std::filesystem::temp_directory_path() / uniqueTempName("tf_track");
     std::filesystem::remove_all(dir_);
     Store& store = rt_.provide(Store::open(dir_ / "store.db", [](const std::string&) {}));
     store.setInt("Tutorial", 1);  // no first-start tutorial in the way
