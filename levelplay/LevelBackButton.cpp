@@ -11,7 +11,8 @@ void LevelBackButton::update() {
   const Input* input = runtime().service<Input>();
   if (!input || !input->pressedThisFrame(Key::Escape)) return;
   GameManager* gm = GameManager::instance.get();
-  if (!gm) return;
+  // Once the run has failed or been completed its panel is up and a pause means nothing.
+  if (!gm || gm->runOver()) return;
   if (gm->PausePannel && gm->PausePannel->activeSelf())
     gm->GameResume();
   else

@@ -5,7 +5,8 @@
 namespace tf {
 
 // The device's back button in a level (Escape; the riding controls' pause control sends it
-// too): pauses the level, and resumes it when the pause panel is already up.
+// too): pauses the level, and resumes it when the pause panel is already up. After the
+// run's outcome it does nothing.
 class LevelBackButton : public Component {
  public:
   static void describe(ClassBuilder<LevelBackButton>&) {}

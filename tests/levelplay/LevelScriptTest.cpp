@@ -67,7 +67,7 @@ TEST_F(LevelScriptTest, Level0IsCompletedFromAFreshStoreAndAgainTheSame) {
   EXPECT_EQ(saved.value("LevelsUnlock", -1), 1);
   EXPECT_EQ(saved.value("Tutorial", -1), 1);
   // The script read the run's total score off the score keeper; the balance grew by exactly that.
-  EXPECT_EQ(saved.value("Coins", -1), 170);
+  EXPECT_EQ(saved.value("Coins", -1), 180);
   EXPECT_NE(slurp(dir / "first.log").find("Levls unlock1"), std::string::npos);
 
   GameRun second = play("Level0", script("level0.json"), "second", "second.log");

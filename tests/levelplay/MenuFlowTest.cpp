@@ -166,6 +166,10 @@ TEST_F(MenuFlowTest, BackButtonPausesAndThenResumes) {
   EXPECT_FLOAT_EQ(rt.time().timeScale, 1.f);
   EXPECT_EQ(events->count(event("GamePlay_Pause")), 1);
   EXPECT_EQ(events->count(event("GamePlay_Resume")), 1);
+  gm->GameFail();
+  pressBack();
+  EXPECT_FALSE(shown(gm->PausePannel));
+  EXPECT_FALSE(controls->activeSelf());
 }
 
 TEST_F(MenuFlowTest, TutorialButtonStepsThroughTheElementsAndTheFourthPressClosesIt) {
