@@ -22,20 +22,6 @@ const Material kDefaultMaterial{};
 
 }  // namespace
 
-struct GlRenderer::Look {
-  Vec3 skyTop{0}, skyHorizon{0}, skyGround{0};
-  Vec3 ambientSky{0}, ambientGround{0};
-  Vec4 fog{0};
-  Vec3 fogColor{0};
-  Light* sun = nullptr;
-  Vec3 sunDir{0, -1, 0};
-  Vec3 sunColor{0};
-  bool shadowsOn = false;
-  Mat4 shadowMatrix{1};
-  float shadowTexel = 0;
-  float normalBias = 0;
-};
-
 std::unique_ptr<GlRenderer> GlRenderer::create(Runtime& runtime, const DisplayOptions& options, std::string* error) {
   auto window = GlWindow::open(options, error);
   if (!window) return nullptr;
@@ -114,6 +100,10 @@ bool GlRenderer::init(std::string* error) {
   skySunColor_ = glGetUniformLocation(skyProgram_, "u_sunColor");
   spriteViewProj_ = glGetUniformLocation(spriteProgram_, "u_viewProj");
   spriteTexture_ = glGetUniformLocation(spriteProgram_, "u_texture");
+  spriteCameraPos_ = glGetUniformLocation(spriteProgram_, "u_cameraPos");
+  spriteFog_ = glGetUniformLocation(spriteProgram_, "u_fog");
+  spriteFogColor_ = glGetUniformLocation(spriteProgram_, "u_fogColor");
+  spriteAdditive_ = glGetUniformLocation(spriteProgram_, "u_additive");
   glGenVertexArrays(1, &emptyVao_);
   fallbackSettings_ = std::make_unique<RenderSettings>();
   resources_ = std::make_unique<GlResources>();
@@ -386,8 +376,8 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   }
   glBindVertexArray(0);
   glFrontFace(GL_CCW);
-  drawParticles(world);
-  drawTexts(world);
+  drawParticles(world, look);
+  drawTexts(world, look);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);

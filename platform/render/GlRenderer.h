@@ -60,7 +60,20 @@ class GlRenderer : public Renderer {
     GLint cameraPos, sunDir, sunColor, shadowsOn, shadowMatrix, shadowMap, shadowTexel, normalBias, shadowFilter;
     GLint ambientSky, ambientGround, pointCount, pointPosRange, pointColor, fog, fogColor;
   };
-  struct Look;  // the scene's air, sky and lights for this frame
+  // The scene's air, sky and lights for this frame, colours linear.
+  struct Look {
+    Vec3 skyTop{0}, skyHorizon{0}, skyGround{0};
+    Vec3 ambientSky{0}, ambientGround{0};
+    Vec4 fog{0};  // mode (0 off, 1 linear, 2 exponential), density, start, end
+    Vec3 fogColor{0};
+    Light* sun = nullptr;
+    Vec3 sunDir{0, -1, 0};
+    Vec3 sunColor{0};
+    bool shadowsOn = false;
+    Mat4 shadowMatrix{1};
+    float shadowTexel = 0;
+    float normalBias = 0;
+  };
   struct DrawItem {
     MeshRenderer* renderer;
     size_t submesh;
@@ -74,8 +87,9 @@ class GlRenderer : public Renderer {
   void drawCamera(RenderWorld& world, Camera& camera, const Look& look);
   void drawSky(const Mat4& invViewProj, const Look& look);
   void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
-  void drawParticles(RenderWorld& world);  // GlWorldSprites.cpp
-  void drawTexts(RenderWorld& world);      // GlWorldSprites.cpp
+  void drawParticles(RenderWorld& world, const Look& look);  // GlWorldSprites.cpp
+  void drawTexts(RenderWorld& world, const Look& look);      // GlWorldSprites.cpp
+  void useSpriteProgram(const Look& look);
   void setCullVolume(const Mat4& viewProj);
   // Whether the mesh's bounding sphere reaches into the volume last set (the camera's view).
   bool inView(const Mesh& mesh, const Mat4& model) const;
@@ -99,7 +113,8 @@ class GlRenderer : public Renderer {
   LitUniforms lit_{};
   GLint shadowModel_ = -1, shadowViewProj_ = -1;
   GLint skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;
-  GLint spriteViewProj_ = -1, spriteTexture_ = -1;
+  GLint spriteViewProj_ = -1, spriteTexture_ = -1, spriteCameraPos_ = -1, spriteFog_ = -1, spriteFogColor_ = -1,
+        spriteAdditive_ = -1;
 
   std::unique_ptr<RenderSettings> fallbackSettings_;  // the look of a scene without RenderSettings
   std::unique_ptr<FontAtlas> font_;

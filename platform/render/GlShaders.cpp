@@ -160,9 +160,11 @@ layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProj;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_worldPos;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
+  v_worldPos = a_position;
   gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";
@@ -171,10 +173,21 @@ const char* kSpriteFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_worldPos;
 uniform sampler2D u_texture;
+uniform vec3 u_cameraPos;
+uniform vec4 u_fog;  // as the lit shader's
+uniform vec3 u_fogColor;
+uniform int u_additive;
 out vec4 o_color;
 void main() {
   vec4 c = v_color * texture(u_texture, v_uv);
+  float dist = length(u_cameraPos - v_worldPos);
+  float fog = 0.0;
+  if (u_fog.x == 1.0) fog = clamp((dist - u_fog.z) / max(u_fog.w - u_fog.z, 1e-3), 0.0, 1.0);
+  else if (u_fog.x == 2.0) fog = 1.0 - exp(-(u_fog.y * dist) * (u_fog.y * dist));
+  // Added light fades into the haze; blended colour takes the haze's colour.
+  c.rgb = u_additive == 1 ? c.rgb * (1.0 - fog) : mix(c.rgb, u_fogColor, fog);
   o_color = vec4(pow(max(c.rgb, vec3(0.0)), vec3(1.0 / 2.2)), c.a);
 }
 )";

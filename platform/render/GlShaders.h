@@ -15,7 +15,7 @@ struct ShaderSources {
 extern const ShaderSources kLitShader;     // meshes: sun with soft shadows, point lights, fog
 extern const ShaderSources kShadowShader;  // depth only, from the sun
 extern const ShaderSources kSkyShader;     // full-screen gradient with the sun's glow
-extern const ShaderSources kSpriteShader;  // particles and text: textured, coloured quads
+extern const ShaderSources kSpriteShader;  // particles and text: textured, coloured quads in the fog
 
 // Compiles and links; 0 with *error holding the driver's log on failure.
 GLuint buildProgram(const ShaderSources& sources, std::string* error);

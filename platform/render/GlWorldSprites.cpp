@@ -14,7 +14,18 @@ namespace tf {
 // The renderer's camera-facing and world-placed quads: particles and text, drawn
 // after the meshes of each camera.
 
-void GlRenderer::drawParticles(RenderWorld& world) {
+void GlRenderer::useSpriteProgram(const Look& look) {
+  glUseProgram(spriteProgram_);
+  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniform1i(spriteTexture_, 0);
+  glUniform3fv(spriteCameraPos_, 1, &cameraPos_.x);
+  glUniform4fv(spriteFog_, 1, &look.fog.x);
+  glUniform3fv(spriteFogColor_, 1, &look.fogColor.x);
+  glUniform1i(spriteAdditive_, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawParticles(RenderWorld& world, const Look& look) {
   if (world.particleSystems.empty()) return;
   systemOrder_.clear();
   for (size_t i = 0; i < world.particleSystems.size(); ++i)
@@ -22,10 +33,7 @@ void GlRenderer::drawParticles(RenderWorld& world) {
       systemOrder_.emplace_back(glm::distance(world.particleSystems[i]->transform().position(), cameraPos_), i);
   if (systemOrder_.empty()) return;
   std::sort(systemOrder_.begin(), systemOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  glUseProgram(spriteProgram_);
-  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform1i(spriteTexture_, 0);
-  glActiveTexture(GL_TEXTURE0);
+  useSpriteProgram(look);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
@@ -33,6 +41,7 @@ void GlRenderer::drawParticles(RenderWorld& world) {
   for (auto& [distance, index] : systemOrder_) {
     ParticleSystem& ps = *world.particleSystems[index];
     glBlendFunc(GL_SRC_ALPHA, ps.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glUniform1i(spriteAdditive_, ps.additive ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared(), true) : resources_->softSpot());
     sprites_->begin();
     for (auto& p : ps.particles()) {
@@ -44,7 +53,7 @@ void GlRenderer::drawParticles(RenderWorld& world) {
   }
 }
 
-void GlRenderer::drawTexts(RenderWorld& world) {
+void GlRenderer::drawTexts(RenderWorld& world, const Look& look) {
   if (world.texts.empty()) return;
   if (!fontTried_) {
     fontTried_ = true;
@@ -58,10 +67,8 @@ void GlRenderer::drawTexts(RenderWorld& world) {
       runtime_.log().write("Renderer: no DejaVu font found; world-space text is not drawn");
   }
   if (!font_) return;
-  glUseProgram(spriteProgram_);
-  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform1i(spriteTexture_, 0);
-  glActiveTexture(GL_TEXTURE0);
+  useSpriteProgram(look);
+  glUniform1i(spriteAdditive_, 0);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

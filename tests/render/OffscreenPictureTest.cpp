@@ -251,6 +251,36 @@ TEST_F(OffscreenPicture, FogTurnsFarThingsToTheFogColour) {
   }
 }
 
+TEST_F(OffscreenPicture, FarTextSinksIntoTheFogToo) {
+  Object& cam = addCamera({0, 0, 0}, {0, 0, -1});
+  cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+  cam.getComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogColor = {1, 0, 0, 1};
+  settings->fogStart = 10;
+  settings->fogEnd = 60;
+  Object& sign = scene_->createObject("Sign");
+  auto* text = sign.addComponent<TextMesh>();
+  text->text = "HH";
+  auto count = [&](const Image& frame, auto test) {
+    int n = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) n += test(frame.pixel(x, y));
+    return n;
+  };
+  auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f; };
+  auto fogged = [](Color c) { return c.r > 0.9f && c.g < 0.1f; };
+  sign.transform().setPosition({0, 0, -5});
+  text->characterSize = 2;
+  Image near = drawFrame();
+  EXPECT_GT(count(near, white), 30) << "before the fog starts";
+  sign.transform().setPosition({0, 0, -100});
+  text->characterSize = 40;
+  Image far = drawFrame();
+  EXPECT_EQ(count(far, white), 0);
+  EXPECT_GT(count(far, fogged), 30) << "past its end, in the fog's colour";
+}
+
 TEST_F(OffscreenPicture, WorldTextAndParticlesShowInTheirColours) {
   Object& cam = addCamera({0, 0, 5});
   cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
