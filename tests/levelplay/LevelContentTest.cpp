@@ -1,7 +1,10 @@
 // The level scenes as the content folder holds them.
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Install.h"
+#include "levelplay/StartingAniamtion.h"
 #include "platform/physics/MeshCollider.h"
+#include "props/CameraViewChanges.h"
+#include "props/CoinsCollector.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "tests/levelplay/LevelFixture.h"
@@ -50,6 +53,40 @@ TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingRunOutAndWall) {
   EXPECT_EQ(rt.scene()->findAll<Checkpoint>().size(), 1u);
   EXPECT_EQ(rt.scene()->findFirst<Checkpoint>()->object().transform().position(), gm->StartPoint->transform().position());
   EXPECT_EQ(rt.scene()->findWithTag("Finish"), nullptr);
+}
+
+TEST_F(LevelContentTest, Level0HasItsCourseAndEveryPanelWired) {
+  load("Level0");
+  Scene& s = *rt.scene();
+  // Start flat, a hump of the rolling ground, the kicker, the pit, the landing, the climb.
+  struct Case {
+    float x, low, high;
+  } ground[] = {{0, -0.01f, 0.01f}, {50, 0.75f, 0.81f}, {149, 1.5f, 1.8f}, {153, -4.01f, -3.99f},
+                {160, 0.5f, 1.7f}, {214, 4.99f, 5.01f}, {300, -0.01f, 0.01f}};
+  for (const Case& c : ground) {
+    auto y = groundAt(c.x);
+    ASSERT_TRUE(y) << c.x;
+    EXPECT_GE(*y, c.low) << c.x;
+    EXPECT_LE(*y, c.high) << c.x;
+  }
+  EXPECT_GE(s.findAll<Checkpoint>().size(), 2u);
+  EXPECT_GE(s.findAll<CoinsCollector>().size(), 10u);
+  EXPECT_GE(s.findAll<CameraViewChanges>().size(), 2u);
+  EXPECT_NE(s.findWithTag("Finish"), nullptr);
+  EXPECT_NE(s.findFirst<StartingAniamtion>(), nullptr);
+  EXPECT_NE(s.findFirst<TimerCount>()->timeText.get(), nullptr);
+  for (const ObjectRef* o : {&gm->Controls, &gm->ResetButton, &gm->CompletePannel, &gm->FailPannel, &gm->PausePannel,
+                             &gm->LoadingPannel, &gm->BackFlip, &gm->FrontFlip, &gm->StartPoint, &gm->EndPoint})
+    EXPECT_TRUE(*o);
+  EXPECT_EQ(gm->TutorialImage.size(), 5u);
+  EXPECT_TRUE(gm->BikeSlider && gm->TotalScore && gm->TotalLifes && gm->ExtraAudioSource && gm->Maincamera);
+  EXPECT_TRUE(gm->CheckPointSound && gm->CoinsSounds && gm->SuccesClip && gm->FailClip && gm->PickImage);
+  EXPECT_EQ(gm->Bikes.size(), 3u);
+  ScoreStats* score = s.findFirst<ScoreStats>();
+  for (const Ref<ui::Text>* t : {&score->levelNumberText, &score->FrontFlipText, &score->BackFlipText,
+                                  &score->TotalbackFlipScoreText, &score->TotalFrontFlipScoreText, &score->TotalTimeText,
+                                  &score->TotalTimeScoreText, &score->TotalScoreText, &score->CoinsScore})
+    EXPECT_TRUE(*t);
 }
 
 }  // namespace
