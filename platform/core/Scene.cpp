@@ -161,10 +161,22 @@ void Scene::runFixedUpdate() { forEachUpdatable([](Component& c) { c.fixedUpdate
 void Scene::runUpdate() { forEachUpdatable([](Component& c) { c.update(); }); }
 void Scene::runLateUpdate() { forEachUpdatable([](Component& c) { c.lateUpdate(); }); }
 
+namespace {
+// One of the scene's spare lists, emptied, for a flush to work in; the flush hands it
+// back when done. A flush from inside onDestroy finds the spares taken and starts fresh.
+template <class T>
+std::vector<T> takeSpare(std::vector<T>& spare) {
+  std::vector<T> v = std::move(spare);
+  v.clear();
+  return v;
+}
+}  // namespace
+
 void Scene::flushDestroyed() {
-  // onDestroy may destroy more; loop until nothing is pending.
+  // onDestroy may destroy more; loop until nothing is pending. The lists keep their
+  // capacity from one flush to the next, so that destroying a coin allocates nothing.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-    std::vector<Component*> comps;
+    std::vector<Component*> comps = takeSpare(spareComponents_);
     comps.swap(destroyComponents_);
     for (Component* c : comps) {
       if (c->object().destroyPending_) continue;  // goes with its object below
@@ -173,11 +185,12 @@ void Scene::flushDestroyed() {
       components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
       c->object().removeComponent(c);
     }
-    std::vector<Object*> objs;
+    std::vector<Object*> objs = takeSpare(spareObjects_);
     objs.swap(destroyObjects_);
-    std::vector<Object*> doomed;
+    std::vector<Object*> doomed = takeSpare(spareDoomed_);
+    std::vector<Object*> stack = takeSpare(spareStack_);
     for (Object* o : objs) {
-      std::vector<Object*> stack{o};
+      stack.push_back(o);
       while (!stack.empty()) {
         Object* x = stack.back();
         stack.pop_back();
@@ -203,6 +216,10 @@ void Scene::flushDestroyed() {
                                     return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end();
                                   }),
                    objects_.end());
+    spareComponents_ = std::move(comps);
+    spareObjects_ = std::move(objs);
+    spareDoomed_ = std::move(doomed);
+    spareStack_ = std::move(stack);
   }
 }
 

@@ -116,6 +116,9 @@ class Scene {
   std::vector<Component*> unawoken_;
   std::vector<Object*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
+  // Capacity kept for flushDestroyed's work lists.
+  std::vector<Component*> spareComponents_;
+  std::vector<Object*> spareObjects_, spareDoomed_, spareStack_;
   size_t pendingStart_ = 0;
   int batchDepth_ = 0;
   bool tearingDown_ = false;
