@@ -20,6 +20,8 @@ Id HandleTable::add(void* target) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.push_back({});
+    // Room for every slot to be freed, so that destroying an object never allocates.
+    if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
   }
   slots_[index].target = target;
   return Id{index, slots_[index].generation};
