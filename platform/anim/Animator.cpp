@@ -42,6 +42,11 @@ bool Animator::ready() {
   }
   channels_ =
       std::make_unique<Channels>(object(), runtime().service<AnimatedProperties>(), "Animator on " + object().path());
+  // Every clip the controller can play is bound now, so that entering a state later
+  // (a coin collected, a flag raised) finds its channels made and allocates nothing.
+  for (const LayerDef& l : built_->layers)
+    for (const StateDef& st : l.states)
+      if (st.clip) channels_->bind(st.clip);
   return true;
 }
 
