@@ -2,6 +2,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Install.h"
 #include "levelplay/StartingAniamtion.h"
+#include "platform/input/Input.h"
 #include "platform/physics/MeshCollider.h"
 #include "props/CameraViewChanges.h"
 #include "props/CoinsCollector.h"
@@ -87,6 +88,21 @@ TEST_F(LevelContentTest, Level0HasItsCourseAndEveryPanelWired) {
                                   &score->TotalbackFlipScoreText, &score->TotalFrontFlipScoreText, &score->TotalTimeText,
                                   &score->TotalTimeScoreText, &score->TotalScoreText, &score->CoinsScore})
     EXPECT_TRUE(*t);
+}
+
+TEST_F(LevelContentTest, EveryBikeFinishesLevel0WithTheThrottleHeld) {
+  for (int bike = 0; bike < 3; ++bike) {
+    SCOPED_TRACE(bike);
+    store->setInt("SelectedBike", bike);
+    store->setInt("Tutorial", 1);
+    load("Level0");
+    simulate(4.2f);
+    rt.service<Input>()->setKey(Key::Up, true);
+    simulate(36);
+    rt.service<Input>()->setKey(Key::Up, false);
+    EXPECT_FALSE(Motorcycle_Controller::crashed);
+    EXPECT_TRUE(shown(gm->CompletePannel));
+  }
 }
 
 }  // namespace
