@@ -6,6 +6,12 @@
 
 namespace tf {
 
+void AnimSystem::sceneLoaded(Scene& scene) {
+  scene.findAll(animators_, true);
+  for (Animator* a : animators_) a->prepare();
+  scene.findAll(animations_, true);
+}
+
 void AnimSystem::advance(Scene& scene, float scaledDt) {
   // A snapshot, so a clip that switches objects off or on is safe; one that destroys
   // an object does so at the end of the frame, after this pass.

@@ -13,6 +13,9 @@ class Animator;
 class AnimSystem : public System {
  public:
   void advance(Scene& scene, float scaledDt) override;
+  // Animators under objects shown later in play (a banner, a coin's pick-up) are made
+  // ready here, so that showing them allocates nothing.
+  void sceneLoaded(Scene& scene) override;
 
  private:
   // This frame's snapshots, kept between frames so that taking them allocates nothing.

@@ -47,6 +47,9 @@ bool Animator::ready() {
   for (const LayerDef& l : built_->layers)
     for (const StateDef& st : l.states)
       if (st.clip) channels_->bind(st.clip);
+  total_.reset(channels_->size());
+  layerPose_.reset(channels_->size());
+  fadePose_.reset(channels_->size());
   return true;
 }
 

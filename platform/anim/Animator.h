@@ -59,6 +59,9 @@ class Animator : public Component {
 
   // The advance step of the frame (the animation system calls it for enabled animators).
   void advance(float scaledDt);
+  // Builds the state machines, channels and poses now instead of at the first advance;
+  // the animation system does so for every animator of a scene it loads, shown or not.
+  void prepare() { ready(); }
 
  private:
   struct LayerState {
