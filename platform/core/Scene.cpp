@@ -7,7 +7,14 @@
 namespace tf {
 
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
-    : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {
+  // Room for the destructions of a busy frame, made now rather than at the first coin
+  // collected in play.
+  constexpr size_t kDestroyRoom = 32;
+  for (auto* list : {&destroyObjects_, &spareObjects_, &spareDoomed_, &spareStack_}) list->reserve(kDestroyRoom);
+  destroyComponents_.reserve(kDestroyRoom);
+  spareComponents_.reserve(kDestroyRoom);
+}
 
 Scene::~Scene() {
   tearingDown_ = true;
