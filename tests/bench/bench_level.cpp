@@ -50,14 +50,27 @@ constexpr int kRideFrames = 600;  // 10 s of 1/60 s frames
 constexpr int kRideSteps = 500;   // 10 s of fixed steps
 constexpr int kDrawnFrames = 120;
 
+// A fresh data folder for one run, gone with it (also when the run cannot be set up).
+struct DataDir {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tf-bench-level-" + std::to_string(getpid()));
+  DataDir() {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~DataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  DataDir(const DataDir&) = delete;
+  DataDir& operator=(const DataDir&) = delete;
+};
+
 // One run of the game on Level0, set up as app/main.cpp sets it up, on a fresh save
 // store with the tutorial already seen (it would hold the controls back).
 class LevelRide {
  public:
-  explicit LevelRide(RunMode mode)
-      : dataDir_(std::filesystem::temp_directory_path() / ("tf-bench-level-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+  explicit LevelRide(RunMode mode) {
     // Class-level state as a fresh run of the program has it; the cases share one process.
     GameManager::CountFail = 0;
     Checkpoint::lastPoint = {};
@@ -65,13 +78,13 @@ class LevelRide {
 
     rt_.log().setEcho(false);
     installContent(rt_, TF_CONTENT_DIR);
-    Store& store = rt_.provide(Store::open(dataDir_ / "store.db", [](const std::string&) {}));
+    Store& store = rt_.provide(Store::open(data_.path / "store.db", [](const std::string&) {}));
     store.setInt(playerdata::kTutorial, 1);
     CommandLine cl;
     cl.mode = mode;
     cl.width = 1280;
     cl.height = 720;
-    cl.dataDir = dataDir_.string();
+    cl.dataDir = data_.path.string();
     ScriptHost host;
     host.store = &store;
     installPlatform(rt_, cl, host);  // throws offscreen when no GL context can be made
@@ -81,11 +94,7 @@ class LevelRide {
     registerProps(rt_);
     registerLevelplay(rt_);
   }
-  ~LevelRide() {
-    rt_.unloadScene();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
+  ~LevelRide() { rt_.unloadScene(); }
   LevelRide(const LevelRide&) = delete;
   LevelRide& operator=(const LevelRide&) = delete;
 
@@ -121,7 +130,7 @@ class LevelRide {
   }
 
  private:
-  std::filesystem::path dataDir_;
+  DataDir data_;  // outlives the runtime, whose store keeps its file open
   Runtime rt_{1};
   double loadMs_ = 0;
   std::string error_;
