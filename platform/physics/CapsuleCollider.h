@@ -1,39 +1,11 @@
 #pragma once
-#include "platform/physics/Collider.h"
+#include "platform/physics/AxialCollider.h"
 
 namespace tf {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public AxialCollider<ColliderShape::Kind::Capsule> {
  public:
-  static void describe(ClassBuilder<CapsuleCollider>& c) {
-    describeCollider(c);
-    c.field("radius", &CapsuleCollider::radius_)
-        .field("height", &CapsuleCollider::height_)
-        .field("direction", &CapsuleCollider::direction_);
-  }
-  float radius() const { return radius_; }      // metres
-  float height() const { return height_; }      // metres, end to end including both caps
-  int direction() const { return direction_; }  // 0 = X, 1 = Y, 2 = Z
-  void setDimensions(float radius, float height, int direction) {
-    radius_ = radius;
-    height_ = height;
-    direction_ = direction;
-    shapeChanged();
-  }
-  ColliderShape shape() const override {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
-    s.center = center();
-    s.radius = radius_;
-    s.height = height_;
-    s.direction = direction_;
-    return s;
-  }
-
- private:
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
-  int direction_ = 1;
+  static void describe(ClassBuilder<CapsuleCollider>& c) { describeAxial(c); }
 };
 
 }  // namespace tf
