@@ -106,7 +106,9 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
     return kExitContent;
   }
 
-  const bool fixedTime = cl.mode == RunMode::Headless;
+  // Headless and offscreen runs are for tests and tools: a fixed frame time makes them
+  // repeat exactly (screenshots included). Only a window runs on the wall clock.
+  const bool fixedTime = cl.mode != RunMode::Windowed;
   auto last = std::chrono::steady_clock::now();
   while (!runtime.quitRequested()) {
     if (cl.seconds && runtime.time().unscaledTime + 1e-9 >= *cl.seconds) break;

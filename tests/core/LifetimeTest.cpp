@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -96,6 +98,27 @@ TEST_F(LifetimeTest, ARoutineThatDestroysItsOwnerStopsCleanly) {
   run(5);
   EXPECT_EQ(c->steps, 2);
   EXPECT_EQ(rt.scheduler().pendingRoutines(), 0u);
+}
+
+TEST_F(LifetimeTest, AnEndedRoutinesFrameIsReusedByTheNextOfItsSize) {
+  struct Countdown : Component {
+    static void describe(ClassBuilder<Countdown>&) {}
+    std::vector<const void*> frames;  // where each run's locals lived
+    Routine once() {
+      int local = 0;
+      frames.push_back(&local);
+      co_await nextFrame();
+      ++local;
+    }
+  };
+  rt.types().add<Countdown>("Countdown");
+  auto* c = rt.newScene().createObject("C").addComponent<Countdown>();
+  c->startRoutine(c->once());
+  run(2);  // ended
+  c->startRoutine(c->once());
+  run(2);
+  ASSERT_EQ(c->frames.size(), 2u);
+  EXPECT_EQ(c->frames[0], c->frames[1]);  // a coin's countdown started in play allocates nothing new
 }
 
 TEST_F(LifetimeTest, SendMessageCallsEveryComponentThatHasTheOperation) {
