@@ -46,7 +46,7 @@ struct AppTest : ::testing::Test {
 };
 
 TEST_F(AppTest, DemoScriptPassesHeadless) {
-  auto r = runGame("--headless --script " + std::string(TF_CONTENT_DIR) + "/scripts/demo.json" + data());
+  auto r = runGame("--headless --scene Demo --script " + std::string(TF_CONTENT_DIR) + "/scripts/demo.json" + data());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("demo finished after 3 ticks"), std::string::npos);
 }
@@ -54,7 +54,7 @@ TEST_F(AppTest, DemoScriptPassesHeadless) {
 TEST_F(AppTest, FirstFailedExpectationExitsFourAndSaysWhatDiffered) {
   std::ofstream(dir / "s.json") << R"([{"at": 1.5, "expect": {"field": {"type": "Ticker", "field": "ticks", "equals": 9}}},
                                      {"at": 2, "expect": {"log": "never reached"}}])";
-  auto r = runGame("--headless --script " + (dir / "s.json").string() + data());
+  auto r = runGame("--headless --scene Demo --script " + (dir / "s.json").string() + data());
   EXPECT_EQ(r.code, 4);
   EXPECT_NE(r.output.find("step 0"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Ticker.ticks is 1, expected 9"), std::string::npos) << r.output;
@@ -63,7 +63,7 @@ TEST_F(AppTest, FirstFailedExpectationExitsFourAndSaysWhatDiffered) {
 TEST_F(AppTest, SameSeedAndScriptGiveIdenticalLogs) {
   std::string script = " --script " + std::string(TF_CONTENT_DIR) + "/scripts/demo.json";
   for (const char* name : {"a.log", "b.log"})
-    ASSERT_EQ(runGame("--headless --seed 5" + script + data() + " --log " + (dir / name).string()).code, 0);
+    ASSERT_EQ(runGame("--headless --scene Demo --seed 5" + script + data() + " --log " + (dir / name).string()).code, 0);
   std::string a = slurp(dir / "a.log");
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, slurp(dir / "b.log"));
@@ -103,7 +103,7 @@ TEST_F(AppTest, BadInputGetsItsExitCode) {
 
 TEST_F(AppTest, UnknownKeyInAScriptFailsTheRun) {
   std::ofstream(dir / "s.json") << R"([{"at": 0.1, "press": "Sideways"}])";
-  auto r = runGame("--headless --script " + (dir / "s.json").string() + data());
+  auto r = runGame("--headless --scene Demo --script " + (dir / "s.json").string() + data());
   EXPECT_EQ(r.code, 4);
   EXPECT_NE(r.output.find("unknown key \"Sideways\""), std::string::npos) << r.output;
 }
