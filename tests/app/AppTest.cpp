@@ -6,33 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-// Runs the game binary headless with the given arguments; stderr is folded into the output.
-Result runGame(const std::string& args) {
-  std::string cmd = std::string(TF_BINARY_DIR) + "/torqueflip " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tf::test::runGame;
+std::string slurp(const fs::path& p) { return tf::test::readWholeFile(p); }
 
 struct AppTest : ::testing::Test {
   fs::path dir = fs::temp_directory_path() /

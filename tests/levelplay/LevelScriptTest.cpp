@@ -10,34 +10,16 @@
 #include <string>
 
 #include "platform/core/FieldCodec.h"
+#include "tests/support/GameProcess.h"
 
 namespace tf {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code;
-  std::string output;
-};
-
-GameRun game(const std::string& args) {
-  std::string cmd = std::string(TF_BINARY_DIR) + "/torqueflip " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::GameRun;
+GameRun game(const std::string& args) { return test::runGame(args); }
+std::string slurp(const fs::path& p) { return test::readWholeFile(p); }
 
 struct LevelScriptTest : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("tf_levelscript_" + std::to_string(getpid()) + "_" +

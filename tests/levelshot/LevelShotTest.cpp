@@ -19,6 +19,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Image.h"
 #include "platform/render/Install.h"
+#include "tests/support/GameProcess.h"
 
 namespace tf {
 namespace {
@@ -38,22 +39,8 @@ constexpr const char* kRideScript = R"([
   {"at": 4.2, "press": "Up"}
 ])";
 
-struct GameRun {
-  int code;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  std::string cmd = std::string(TF_BINARY_DIR) + "/torqueflip " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {-1, "cannot start " + cmd};
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::GameRun;
+using test::runGame;
 
 // Empty when this machine can make an offscreen GL context; otherwise why not.
 std::optional<std::string> noOffscreenGl() {
