@@ -35,6 +35,7 @@
 #include "props/SmoothFollow.h"
 #include "services/AdsManager.h"
 #include "services/Register.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace tf {
 
@@ -84,17 +85,7 @@ struct LevelFixture : ::testing::Test {
 
   void SetUp() override {
     rt.log().setEcho(false);
-    installInput(rt);
-    installPhysics(rt);
-    installTween(rt);
-    installAnim(rt);
-    installAudio(rt, AudioBackendKind::Null);
-    installRender(rt, DisplayOptions{});
-    installUi(rt);
-    registerServices(rt);
-    registerBike(rt);
-    registerProps(rt);
-    registerLevelplay(rt);
+    test::installHeadlessGame(rt);
     dataDir = std::filesystem::temp_directory_path() /
               ("tf_levelplay_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -18,6 +18,7 @@
 #include "bike/Register.h"
 #include "props/Register.h"
 #include "services/Register.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace tf::test {
 
@@ -33,17 +34,7 @@ struct PropsWorld {
     rt.log().setEcho(false);
     installContent(rt, TF_CONTENT_DIR);
     rt.provide(Store::open(data / "store.db", [](const std::string&) {}));
-    installInput(rt);
-    installPhysics(rt);
-    installTween(rt);
-    installAnim(rt);
-    installAudio(rt, AudioBackendKind::Null);
-    installRender(rt, DisplayOptions{});
-    installUi(rt);
-    registerServices(rt);
-    registerLevelplay(rt);
-    registerBike(rt);
-    registerProps(rt);
+    installHeadlessGame(rt);
     scene = &rt.newScene("Props");
     Motorcycle_Controller::crashed = false;
   }
