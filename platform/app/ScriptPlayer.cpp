@@ -23,10 +23,10 @@ bool nearlyEqual(const Json& a, const Json& b) {
   return a == b;
 }
 
-bool inRange(const Json& value, const Json& spec, std::string& why) {
-  if (spec.contains("equals")) {
-    if (!nearlyEqual(value, spec["equals"])) {
-      why = "is " + value.dump() + ", expected " + spec["equals"].dump();
+bool inRange(const Json& value, const Json& want, std::string& why) {
+  if (want.contains("equals")) {
+    if (!nearlyEqual(value, want["equals"])) {
+      why = "is " + value.dump() + ", expected " + want["equals"].dump();
       return false;
     }
     return true;
@@ -36,12 +36,12 @@ bool inRange(const Json& value, const Json& spec, std::string& why) {
     return false;
   }
   double v = value.get<double>();
-  if (spec.contains("min") && v < spec["min"].get<double>()) {
-    why = "is " + value.dump() + ", below the minimum " + spec["min"].dump();
+  if (want.contains("min") && v < want["min"].get<double>()) {
+    why = "is " + value.dump() + ", below the minimum " + want["min"].dump();
     return false;
   }
-  if (spec.contains("max") && v > spec["max"].get<double>()) {
-    why = "is " + value.dump() + ", above the maximum " + spec["max"].dump();
+  if (want.contains("max") && v > want["max"].get<double>()) {
+    why = "is " + value.dump() + ", above the maximum " + want["max"].dump();
     return false;
   }
   return true;
@@ -134,10 +134,10 @@ bool ScriptPlayer::check(Runtime& runtime, const ScriptStep& step, std::string& 
     Json all = host_.store->dump();
     for (auto it = e["store"].begin(); it != e["store"].end(); ++it) {
       Json value = all.contains(it.key()) ? all[it.key()] : Json(nullptr);
-      const Json& spec = it.value();
-      Json range = spec.is_object() ? spec : Json{{"equals", spec}};
+      const Json& want = it.value();
+      Json range = want.is_object() ? want : Json{{"equals", want}};
       if (value.is_null() && !range.contains("equals")) value = 0;  // a missing number reads 0
-      if (value.is_null()) value = spec.is_string() ? Json("") : Json(0);
+      if (value.is_null()) value = want.is_string() ? Json("") : Json(0);
       std::string sub;
       if (!inRange(value, range, sub)) {
         why = "store \"" + it.key() + "\" " + sub;
