@@ -58,8 +58,8 @@ void SelectedBikeCharacter::GetLedger() {
 }
 
 void SelectedBikeCharacter::SelectedPlayer() {
-  for (const PlayerSpecs& spec : _PlayerSpecs)
-    for (const auto* pieces : {&spec.Gloves, &spec.Heads, &spec.Jackets, &spec.Pants, &spec.Shoes})
+  for (const PlayerSpecs& entry : _PlayerSpecs)
+    for (const auto* pieces : {&entry.Gloves, &entry.Heads, &entry.Jackets, &entry.Pants, &entry.Shoes})
       for (const ObjectRef& piece : *pieces) setShown(piece, false);
 
   const PlayerSpecs* s = at(_PlayerSpecs, PlayerCounter);

@@ -63,15 +63,15 @@ BodySlot* PhysicsWorld::nearestBody(const Collider& c) const {
 void PhysicsWorld::place(ColliderSlot& slot) {
   Collider& c = *slot.collider;
   BodySlot* body = nearestBody(c);
-  ColliderShape spec = c.shape();
+  ColliderShape wanted = c.shape();
   Transform& t = c.object().transform();
   std::string error;
-  buildShape(spec, t.lossyScale(), body != nullptr, slot, &error);
+  buildShape(wanted, t.lossyScale(), body != nullptr, slot, &error);
   slot.placed = true;
   slot.body = body;
   if (!slot.shape) {
     // A mesh still waiting for its triangles is not a fault; anything else is.
-    std::string why = spec.kind == ColliderShape::Kind::None ? std::string() : error;
+    std::string why = wanted.kind == ColliderShape::Kind::None ? std::string() : error;
     if (auto* mesh = dynamic_cast<MeshCollider*>(&c)) why = mesh->meshError();
     if (!why.empty() && !slot.reportedBadShape)
       scene_.runtime().log().write("Physics: " + c.className() + " on " + c.object().path() + ": " + why);
@@ -79,7 +79,7 @@ void PhysicsWorld::place(ColliderSlot& slot) {
     return;
   }
   slot.shape->setUserPointer(&slot);
-  btTransform centre(btQuaternion::getIdentity(), toBt(spec.center * t.lossyScale()));
+  btTransform centre(btQuaternion::getIdentity(), toBt(wanted.center * t.lossyScale()));
   btTransform world = poseOf(t) * centre;
   int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
   if (body) {

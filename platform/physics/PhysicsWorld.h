@@ -196,6 +196,6 @@ inline btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotati
 
 // Builds the Bullet shape of a collider (ShapeBuilder.cpp). Empty shape with *error
 // set when the description cannot be built.
-void buildShape(const ColliderShape& spec, const Vec3& scale, bool onBody, ColliderSlot& out, std::string* error);
+void buildShape(const ColliderShape& wanted, const Vec3& scale, bool onBody, ColliderSlot& out, std::string* error);
 
 }  // namespace tf

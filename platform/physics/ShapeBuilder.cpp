@@ -28,17 +28,17 @@ std::unique_ptr<btCollisionShape> hullOf(const std::vector<Vec3>& points, const 
 }
 }  // namespace
 
-void buildShape(const ColliderShape& spec, const Vec3& rawScale, bool onBody, ColliderSlot& out, std::string* error) {
+void buildShape(const ColliderShape& wanted, const Vec3& rawScale, bool onBody, ColliderSlot& out, std::string* error) {
   Vec3 scale = glm::abs(rawScale);
   float largest = std::max({scale.x, scale.y, scale.z});
   out.shape.reset();
   out.mesh.reset();
-  switch (spec.kind) {
+  switch (wanted.kind) {
     case ColliderShape::Kind::None:
       if (error) *error = "no shape to build";
       return;
     case ColliderShape::Kind::Box: {
-      btVector3 h = clampExtents(toBt(spec.size * scale * 0.5f));
+      btVector3 h = clampExtents(toBt(wanted.size * scale * 0.5f));
       auto box = std::make_unique<btBoxShape>(h);
       box->setMargin(std::min(kDefaultMargin, 0.2f * h[h.minAxis()]));
       // Face clipping instead of GJK alone: small boxes on long track triangles
@@ -48,15 +48,15 @@ void buildShape(const ColliderShape& spec, const Vec3& rawScale, bool onBody, Co
       return;
     }
     case ColliderShape::Kind::Sphere:
-      out.shape = std::make_unique<btSphereShape>(std::max(std::abs(spec.radius) * largest, kMinExtent));
+      out.shape = std::make_unique<btSphereShape>(std::max(std::abs(wanted.radius) * largest, kMinExtent));
       return;
     case ColliderShape::Kind::Capsule:
     case ColliderShape::Kind::Cylinder: {
-      int a = axisOf(spec.direction);
+      int a = axisOf(wanted.direction);
       float across = std::max(scale[(a + 1) % 3], scale[(a + 2) % 3]);
-      float r = std::max(std::abs(spec.radius) * across, kMinExtent);
-      float h = std::max(std::abs(spec.height) * scale[a], kMinExtent);
-      if (spec.kind == ColliderShape::Kind::Capsule) {
+      float r = std::max(std::abs(wanted.radius) * across, kMinExtent);
+      float h = std::max(std::abs(wanted.height) * scale[a], kMinExtent);
+      if (wanted.kind == ColliderShape::Kind::Capsule) {
         float straight = std::max(h - 2 * r, 0.f);  // the caps are part of the height
         if (a == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, straight);
         else if (a == 1) out.shape = std::make_unique<btCapsuleShape>(r, straight);
@@ -74,31 +74,31 @@ void buildShape(const ColliderShape& spec, const Vec3& rawScale, bool onBody, Co
       return;
     }
     case ColliderShape::Kind::ConvexHull:
-      if (!spec.points || spec.points->empty()) {
+      if (!wanted.points || wanted.points->empty()) {
         if (error) *error = "a convex hull needs at least one point";
         return;
       }
-      out.shape = hullOf(*spec.points, scale);
+      out.shape = hullOf(*wanted.points, scale);
       return;
     case ColliderShape::Kind::Mesh: {
-      if (!spec.points || !spec.triangles || spec.triangles->empty()) {
+      if (!wanted.points || !wanted.triangles || wanted.triangles->empty()) {
         if (error) *error = "a mesh needs vertices and triangles";
         return;
       }
       if (onBody) {
         // Moving triangle soups collide badly; a body carries the mesh's hull instead.
-        out.shape = hullOf(*spec.points, scale);
+        out.shape = hullOf(*wanted.points, scale);
         return;
       }
       out.meshVertices.clear();
-      for (const Vec3& v : *spec.points) {
+      for (const Vec3& v : *wanted.points) {
         Vec3 s = v * rawScale;
         out.meshVertices.insert(out.meshVertices.end(), {s.x, s.y, s.z});
       }
-      out.meshIndices = *spec.triangles;
+      out.meshIndices = *wanted.triangles;
       auto array = std::make_unique<btTriangleIndexVertexArray>(
           static_cast<int>(out.meshIndices.size() / 3), out.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
-          static_cast<int>(spec.points->size()), out.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+          static_cast<int>(wanted.points->size()), out.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
       out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
       out.mesh = std::move(array);
       return;

@@ -14,7 +14,7 @@ using ClipLoading = NullAudioFixture;
 TEST_F(ClipLoading, ClipsKnowTheirFormatAndLength) {
   struct Case {
     const char* path;
-    ToneSpec spec;
+    Tone tone;
   } cases[] = {
       {"sounds/click.wav", {.seconds = 0.25f, .channels = 1, .frequency = 22050}},
       {"sounds/engine.wav", {.seconds = 1.5f, .channels = 2, .frequency = 44100}},
@@ -23,12 +23,12 @@ TEST_F(ClipLoading, ClipsKnowTheirFormatAndLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    writeTone(folder_.path(), c.path, c.spec);
+    writeTone(folder_.path(), c.path, c.tone);
     auto loaded = clip(c.path);
     ASSERT_TRUE(loaded);
-    EXPECT_NEAR(loaded->length(), c.spec.seconds, 0.001f);
-    EXPECT_EQ(loaded->channels(), c.spec.channels);
-    EXPECT_EQ(loaded->frequency(), c.spec.frequency);
+    EXPECT_NEAR(loaded->length(), c.tone.seconds, 0.001f);
+    EXPECT_EQ(loaded->channels(), c.tone.channels);
+    EXPECT_EQ(loaded->frequency(), c.tone.frequency);
   }
 }
 

@@ -22,20 +22,20 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void writeTone(const std::filesystem::path& folder, const std::string& relativePath, const ToneSpec& spec) {
+void writeTone(const std::filesystem::path& folder, const std::string& relativePath, const Tone& tone) {
   auto file = folder / relativePath;
   std::filesystem::create_directories(file.parent_path());
   SF_INFO info{};
-  info.channels = spec.channels;
-  info.samplerate = spec.frequency;
-  info.format = spec.ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  info.channels = tone.channels;
+  info.samplerate = tone.frequency;
+  info.format = tone.ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
   SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
   ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-  auto frames = static_cast<size_t>(std::lround(spec.seconds * spec.frequency));
-  std::vector<float> samples(frames * spec.channels);
+  auto frames = static_cast<size_t>(std::lround(tone.seconds * tone.frequency));
+  std::vector<float> samples(frames * tone.channels);
   for (size_t i = 0; i < frames; ++i) {
-    float v = spec.amplitude * std::sin(2 * std::numbers::pi_v<float> * spec.hertz * i / spec.frequency);
-    for (int c = 0; c < spec.channels; ++c) samples[i * spec.channels + c] = v;
+    float v = tone.amplitude * std::sin(2 * std::numbers::pi_v<float> * tone.hertz * i / tone.frequency);
+    for (int c = 0; c < tone.channels; ++c) samples[i * tone.channels + c] = v;
   }
   sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(frames));
   sf_close(sf);

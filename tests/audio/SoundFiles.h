@@ -20,7 +20,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-struct ToneSpec {
+struct Tone {
   float seconds = 0.5f;
   int channels = 1;
   int frequency = 44100;  // samples per second
@@ -30,7 +30,7 @@ struct ToneSpec {
 };
 
 // Writes a sine tone below `folder` at the relative path.
-void writeTone(const std::filesystem::path& folder, const std::string& relativePath, const ToneSpec& spec);
+void writeTone(const std::filesystem::path& folder, const std::string& relativePath, const Tone& tone);
 
 // Makes `folder` the runtime's content folder.
 void useContentFolder(Runtime& runtime, const std::filesystem::path& folder);

@@ -70,21 +70,21 @@ TEST_P(BikeTemplate, EveryCharacterIsARagdollWithABodyTrigger) {
   ASSERT_NE(loadout, nullptr);
   ASSERT_GE(loadout->_PlayerSpecs.size(), 2u);
   int ragdoll = Physics::nameToLayer(w.runtime(), "Ragdoll");
-  for (const PlayerSpecs& spec : loadout->_PlayerSpecs) {
-    ASSERT_TRUE(spec.SelectedPlayer);
-    Object& character = *spec.SelectedPlayer;
+  for (const PlayerSpecs& entry : loadout->_PlayerSpecs) {
+    ASSERT_TRUE(entry.SelectedPlayer);
+    Object& character = *entry.SelectedPlayer;
     auto bodies = character.getComponentsInChildren<RigidBody>(true);
     EXPECT_GE(bodies.size(), 11u) << character.name();
     for (RigidBody* b : bodies) EXPECT_EQ(b->object().layer(), ragdoll) << b->object().path();
     EXPECT_EQ(character.getComponentsInChildren<BodyTrigger>(true).size(), 1u) << character.name();
-    for (const auto* pieces : {&spec.Gloves, &spec.Heads, &spec.Jackets, &spec.Pants, &spec.Shoes})
+    for (const auto* pieces : {&entry.Gloves, &entry.Heads, &entry.Jackets, &entry.Pants, &entry.Shoes})
       EXPECT_GE(pieces->size(), 3u) << character.name();
-    for (const Ref<HingeJoint>* j : {&spec.leftHand, &spec.rightHand, &spec.leftFoot, &spec.rightFoot}) {
+    for (const Ref<HingeJoint>* j : {&entry.leftHand, &entry.rightHand, &entry.leftFoot, &entry.rightFoot}) {
       ASSERT_TRUE(*j);
       EXPECT_EQ((*j)->connectedBody(), bike.body.get()) << (*j)->object().path();
     }
-    ASSERT_TRUE(spec.hips);
-    EXPECT_EQ(spec.hips->connectedBody(), bike.body.get());
+    ASSERT_TRUE(entry.hips);
+    EXPECT_EQ(entry.hips->connectedBody(), bike.body.get());
   }
 }
 
