@@ -1,4 +1,5 @@
 #include "platform/analytics/Outbox.h"
+#include "platform/store/SqliteDamage.h"
 
 #include <sqlite3.h>
 
@@ -33,22 +34,8 @@ class OpenError : public std::runtime_error {
   bool damaged_;
 };
 
-bool isDamage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-    case SQLITE_INTERRUPT:
-      return false;
-    default:
-      return true;
-  }
-}
+// An outbox that cannot be opened is retried with the next event rather than moved aside.
+bool isDamage(int rc) { return (rc & 0xff) != SQLITE_CANTOPEN && isSqliteFileDamage(rc); }
 
 [[noreturn]] void failOpen(sqlite3* db, int rc, const std::string& step) {
   const bool damaged = isDamage(rc);

@@ -1,4 +1,5 @@
 #include "platform/store/StoreDatabase.h"
+#include "platform/store/SqliteDamage.h"
 
 #include <sqlite3.h>
 
@@ -16,23 +17,6 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kIntType = "int";
 constexpr const char* kFloatType = "float";
 constexpr const char* kStringType = "string";
-
-// Errors that come from the file's surroundings rather than from its contents.
-bool isDamage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_INTERRUPT:
-      return false;
-    default:
-      return true;
-  }
-}
 
 std::string columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -156,7 +140,7 @@ void StoreDatabase::checkIntegrity() {
 
 void StoreDatabase::fail(int rc, const std::string& step) const {
   const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-  throwOpenError(step + ": " + message, isDamage(rc));
+  throwOpenError(step + ": " + message, isSqliteFileDamage(rc));
 }
 
 void StoreDatabase::throwOpenError(const std::string& what, bool damaged) const {
