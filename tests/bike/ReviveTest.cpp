@@ -33,17 +33,25 @@ struct Level {
     for (float t = 0; t < 6 && !Motorcycle_Controller::crashed; t += 1.f / 60) w.ride(1.f / 60);
     w.hold(Key::Up, false);
   }
+  // Crashes the bike in play into the wall and accepts the revive; returns the crashed bike.
+  ObjectRef crashAndRevive(Motorcycle_Controller*& crashed) {
+    crashed = bikeInPlay();
+    EXPECT_NE(crashed, nullptr);
+    if (!crashed) return {};
+    crashIntoTheWall();
+    EXPECT_TRUE(Motorcycle_Controller::crashed);
+    ObjectRef wreck = crashed->object();
+    crashed->ResetPlayer();
+    w.ride(0.1f);
+    return wreck;
+  }
 };
 
 TEST(Revive, RespawnsAFreshBikeAtTheCheckpointAndRemovesTheWreck) {
   Level level(true);
-  Motorcycle_Controller* first = level.bikeInPlay();
+  Motorcycle_Controller* first = nullptr;
+  ObjectRef wreck = level.crashAndRevive(first);
   ASSERT_NE(first, nullptr);
-  level.crashIntoTheWall();
-  ASSERT_TRUE(Motorcycle_Controller::crashed);
-  ObjectRef wreck = first->object();
-  first->ResetPlayer();
-  level.w.ride(0.1f);
   EXPECT_FALSE(wreck);
   Motorcycle_Controller* second = level.bikeInPlay();
   ASSERT_NE(second, nullptr);
@@ -56,13 +64,9 @@ TEST(Revive, RespawnsAFreshBikeAtTheCheckpointAndRemovesTheWreck) {
 
 TEST(Revive, WithNowhereToRespawnTheWreckStays) {
   Level level(false);
-  Motorcycle_Controller* first = level.bikeInPlay();
+  Motorcycle_Controller* first = nullptr;
+  ObjectRef wreck = level.crashAndRevive(first);
   ASSERT_NE(first, nullptr);
-  level.crashIntoTheWall();
-  ASSERT_TRUE(Motorcycle_Controller::crashed);
-  ObjectRef wreck = first->object();
-  first->ResetPlayer();
-  level.w.ride(0.1f);
   EXPECT_TRUE(wreck) << "the level would be left with no bike at all";
   EXPECT_EQ(level.bikeInPlay(), first);
 }
