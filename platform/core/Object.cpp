@@ -20,11 +20,6 @@ Runtime& Object::runtime() const { return scene_.runtime(); }
 
 void Object::setLayer(int layer) { layer_ = layer; }
 
-bool Object::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->object().activeSelf_) return false;
-  return true;
-}
 
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
@@ -34,15 +29,23 @@ void Object::setActive(bool active) {
 }
 
 void Object::propagateActive(bool wasActive) {
-  if (activeInHierarchy() == wasActive) return;
-  // Walk the subtree; each component reports its own change once.
+  const Transform* parent = transform_.parent();
+  const bool now = activeSelf_ && (!parent || parent->object().activeInHierarchy_);
+  if (now == wasActive) return;
+  // First every flag of the subtree, so that hooks see the whole new state; a hidden
+  // descendant's subtree was inactive before and after and keeps its flags.
+  std::vector<Object*> changed;
   std::vector<Object*> stack{this};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    // A hidden descendant's subtree was inactive before and after; the object that
-    // changed is walked whatever its own flag now says.
     if (o != this && !o->activeSelf_) continue;
+    o->activeInHierarchy_ = now;
+    changed.push_back(o);
+    for (Transform* child : o->transform_.children()) stack.push_back(&child->object());
+  }
+  // Then each component reports its own change once.
+  for (Object* o : changed) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->destroyPending_) continue;
@@ -51,7 +54,6 @@ void Object::propagateActive(bool wasActive) {
       }
       c->refreshEnabled();
     }
-    for (Transform* child : o->transform_.children()) stack.push_back(&child->object());
   }
 }
 

@@ -38,7 +38,7 @@ class Object {
   void setLayer(int layer);  // layers are indices into the physics layer table
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs onEnable/onDisable (and a first awake) on every component whose
   // object becomes active or inactive in the hierarchy.
   void setActive(bool active);
@@ -74,6 +74,8 @@ class Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  // Kept up to date by setActive and reparenting, since every pass asks it of every component.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -36,6 +36,7 @@ Object& Scene::createObject(std::string name, Transform* parent) {
   if (parent) {
     o.transform_.parent_ = parent;
     parent->children_.push_back(&o.transform_);
+    o.activeInHierarchy_ = parent->object().activeInHierarchy_;
   }
   return o;
 }

@@ -62,3 +62,42 @@ TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+struct Counter : Component {
+  int enables = 0, disables = 0;
+  static void describe(ClassBuilder<Counter>&) {}
+  void onEnable() override { ++enables; }
+  void onDisable() override { ++disables; }
+};
+
+TEST(TransformTest, ReparentingUnderAHiddenObjectHidesTheWholeBranch) {
+  Runtime rt;
+  rt.types().add<Counter>("Counter");
+  Scene& s = rt.newScene();
+  auto& hidden = s.createObject("Hidden");
+  hidden.setActive(false);
+  auto& branch = s.createObject("Branch");
+  auto& leaf = s.createObject("Leaf", &branch.transform());
+  auto* counter = leaf.addComponent<Counter>();
+  auto& born = s.createObject("Born", &hidden.transform());  // created under a hidden parent
+  EXPECT_FALSE(born.activeInHierarchy());
+
+  branch.transform().setParent(&hidden.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_EQ(counter->disables, 1);
+  hidden.setActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_TRUE(born.activeInHierarchy());
+  EXPECT_EQ(counter->enables, 2);
+  branch.setActive(false);
+  hidden.setActive(false);
+  hidden.setActive(true);  // the branch stays hidden by its own flag
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_EQ(counter->disables, 2);
+}
+
+}  // namespace
+}  // namespace tf
