@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ContentError.h"
+#include "platform/content/JsonPlace.h"
 
 namespace tf {
 
@@ -24,15 +24,7 @@ Sample Curve::sample(float time) const {
 
 namespace {
 
-struct Where {
-  const std::string& file;
-  std::string path;
-  [[noreturn]] void fail(const std::string& problem) const { throw ContentError(file, path, problem); }
-  Where at(const std::string& key) const { return {file, path + "/" + key}; }
-  Where at(size_t index) const { return {file, path + "/" + std::to_string(index)}; }
-};
-
-CurveTarget targetNamed(const std::string& property, bool hasComponent, const Where& w) {
+CurveTarget targetNamed(const std::string& property, bool hasComponent, const JsonPlace& w) {
   if (hasComponent) return CurveTarget::Property;
   if (property == "position") return CurveTarget::Position;
   if (property == "rotation") return CurveTarget::Rotation;
@@ -42,7 +34,7 @@ CurveTarget targetNamed(const std::string& property, bool hasComponent, const Wh
          "\"; expected position, rotation, scale or active, or a \"component\" whose property it is");
 }
 
-int readValue(const Json& j, CurveTarget target, Sample& out, const Where& w) {
+int readValue(const Json& j, CurveTarget target, Sample& out, const JsonPlace& w) {
   out = {};
   if (target == CurveTarget::Active) {
     if (!j.is_boolean()) w.fail("expected true or false, got " + jsonTypeName(j));
@@ -76,7 +68,7 @@ int readValue(const Json& j, CurveTarget target, Sample& out, const Where& w) {
   return width;
 }
 
-Curve readCurve(const Json& j, const Where& w) {
+Curve readCurve(const Json& j, const JsonPlace& w) {
   if (!j.is_object()) w.fail("expected a curve object, got " + jsonTypeName(j));
   Curve c;
   if (j.contains("path")) {
@@ -96,7 +88,7 @@ Curve readCurve(const Json& j, const Where& w) {
     w.at("keys").fail("expected a list of at least one key");
   const Json& keys = j["keys"];
   for (size_t i = 0; i < keys.size(); ++i) {
-    Where kw = w.at("keys").at(i);
+    JsonPlace kw = w.at("keys").at(i);
     const Json& k = keys[i];
     if (!k.is_object() || !k.contains("time") || !k.contains("value"))
       kw.fail("expected {\"time\": seconds, \"value\": ...}");
@@ -119,7 +111,7 @@ Curve readCurve(const Json& j, const Where& w) {
 
 std::shared_ptr<AnimationClip> parseClip(const Json& json, const std::string& file, const std::string& jsonPath,
                                          const std::string& defaultName) {
-  Where w{file, jsonPath};
+  JsonPlace w{file, jsonPath};
   if (!json.is_object()) w.fail("expected a clip object, got " + jsonTypeName(json));
   auto clip = std::make_shared<AnimationClip>();
   clip->name = defaultName;
@@ -142,7 +134,7 @@ std::shared_ptr<AnimationClip> parseClip(const Json& json, const std::string& fi
     const Json& events = json["events"];
     if (!events.is_array()) w.at("events").fail("expected a list of events");
     for (size_t i = 0; i < events.size(); ++i) {
-      Where ew = w.at("events").at(i);
+      JsonPlace ew = w.at("events").at(i);
       const Json& e = events[i];
       if (!e.is_object() || !e.contains("time") || !e.contains("operation"))
         ew.fail("expected {\"time\": seconds, \"operation\": name}");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ContentError.h"
+#include "platform/content/JsonPlace.h"
 
 namespace tf {
 
@@ -21,30 +21,22 @@ int AnimatorController::parameterIndex(const std::string& n) const {
 
 namespace {
 
-struct Where {
-  const std::string& file;
-  std::string path;
-  [[noreturn]] void fail(const std::string& problem) const { throw ContentError(file, path, problem); }
-  Where at(const std::string& key) const { return {file, path + "/" + key}; }
-  Where at(size_t index) const { return {file, path + "/" + std::to_string(index)}; }
-};
-
-const Json& member(const Json& j, const char* key, const Where& w) {
+const Json& member(const Json& j, const char* key, const JsonPlace& w) {
   if (!j.contains(key)) w.at(key).fail("missing");
   return j[key];
 }
 
-std::string text(const Json& j, const Where& w) {
+std::string text(const Json& j, const JsonPlace& w) {
   if (!j.is_string() || j.get<std::string>().empty()) w.fail("expected a name, got " + jsonTypeName(j));
   return j.get<std::string>();
 }
 
-float number(const Json& j, const Where& w) {
+float number(const Json& j, const JsonPlace& w) {
   if (!j.is_number() || !std::isfinite(j.get<double>())) w.fail("expected a number, got " + jsonTypeName(j));
   return j.get<float>();
 }
 
-ParameterDef readParameter(const Json& j, const Where& w) {
+ParameterDef readParameter(const Json& j, const JsonPlace& w) {
   if (!j.is_object()) w.fail("expected a parameter object");
   ParameterDef p;
   p.name = text(member(j, "name", w), w.at("name"));
@@ -57,7 +49,7 @@ ParameterDef readParameter(const Json& j, const Where& w) {
   }
   if (j.contains("default")) {
     const Json& d = j["default"];
-    Where dw = w.at("default");
+    JsonPlace dw = w.at("default");
     switch (p.type) {
       case ParameterType::Bool:
       case ParameterType::Trigger:
@@ -74,7 +66,7 @@ ParameterDef readParameter(const Json& j, const Where& w) {
   return p;
 }
 
-Condition readCondition(const Json& j, const AnimatorController& c, const Where& w) {
+Condition readCondition(const Json& j, const AnimatorController& c, const JsonPlace& w) {
   if (!j.is_object()) w.fail("expected a condition object");
   Condition cond;
   std::string name = text(member(j, "parameter", w), w.at("parameter"));
@@ -99,7 +91,7 @@ Condition readCondition(const Json& j, const AnimatorController& c, const Where&
   if (found < 0) w.fail("expected one of equals, notEquals, greater or less for \"" + name + "\"");
   cond.mode = values[found];
   const Json& v = j[modes[found]];
-  Where vw = w.at(modes[found]);
+  JsonPlace vw = w.at(modes[found]);
   switch (p.type) {
     case ParameterType::Bool:
       if (cond.mode == ConditionMode::Greater || cond.mode == ConditionMode::Less)
@@ -121,7 +113,7 @@ Condition readCondition(const Json& j, const AnimatorController& c, const Where&
   return cond;
 }
 
-StateDef readState(const Json& j, const Where& w, const ClipLoader& loadClip) {
+StateDef readState(const Json& j, const JsonPlace& w, const ClipLoader& loadClip) {
   if (!j.is_object()) w.fail("expected a state object");
   StateDef s;
   s.name = text(member(j, "name", w), w.at("name"));
@@ -146,7 +138,7 @@ StateDef readState(const Json& j, const Where& w, const ClipLoader& loadClip) {
   return s;
 }
 
-Transition readTransition(const Json& j, const LayerDef& layer, const AnimatorController& c, const Where& w) {
+Transition readTransition(const Json& j, const LayerDef& layer, const AnimatorController& c, const JsonPlace& w) {
   if (!j.is_object()) w.fail("expected a transition object");
   Transition t;
   std::string from = text(member(j, "from", w), w.at("from"));
@@ -181,7 +173,7 @@ Transition readTransition(const Json& j, const LayerDef& layer, const AnimatorCo
   return t;
 }
 
-LayerDef readLayer(const Json& j, const AnimatorController& c, const Where& w, const ClipLoader& loadClip) {
+LayerDef readLayer(const Json& j, const AnimatorController& c, const JsonPlace& w, const ClipLoader& loadClip) {
   if (!j.is_object()) w.fail("expected a layer object");
   LayerDef l;
   l.name = j.contains("name") ? text(j["name"], w.at("name")) : "Layer";
@@ -216,7 +208,7 @@ LayerDef readLayer(const Json& j, const AnimatorController& c, const Where& w, c
 
 std::shared_ptr<AnimatorController> parseController(const Json& json, const std::string& file,
                                                     const ClipLoader& loadClip) {
-  Where w{file, ""};
+  JsonPlace w{file, ""};
   if (!json.is_object()) w.fail("expected an animator controller object");
   auto c = std::make_shared<AnimatorController>();
   if (json.contains("parameters")) {
