@@ -3,7 +3,7 @@
 #include "bike/BodyTrigger.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/PairedPiece.h"
-#include "levelplay/SelectedBikeCharacter.h"
+#include "bike/SelectedBikeCharacter.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

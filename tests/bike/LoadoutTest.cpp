@@ -1,7 +1,7 @@
 // Dressing the rider from the stored choices on a real bike template.
 #include <gtest/gtest.h>
 
-#include "levelplay/SelectedBikeCharacter.h"
+#include "bike/SelectedBikeCharacter.h"
 #include "platform/store/Store.h"
 #include "tests/bike/BikeWorld.h"
 

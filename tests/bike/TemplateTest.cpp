@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bike/BodyTrigger.h"
-#include "levelplay/SelectedBikeCharacter.h"
+#include "bike/SelectedBikeCharacter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

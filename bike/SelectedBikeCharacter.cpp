@@ -1,4 +1,4 @@
-#include "levelplay/SelectedBikeCharacter.h"
+#include "bike/SelectedBikeCharacter.h"
 
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
