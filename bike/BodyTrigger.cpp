@@ -3,12 +3,12 @@
 #include <exception>
 
 #include "bike/Motorcycle_Controller.h"
-#include "levelplay/GameManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "race/RaceControl.h"
 
 namespace tf {
 
@@ -90,7 +90,7 @@ void BodyTrigger::onTriggerEnter(Collider& other) {
 }
 
 void BodyTrigger::reachFinish() {
-  if (GameManager* gm = GameManager::instance.get()) gm->GameComplete();
+  if (RaceControl* race = RaceControl::in(scene())) race->finishReached();
   stopsss();
   Motorcycle_Controller::isControllable = false;
   Motorcycle_Controller* bike = object().getComponentInParent<Motorcycle_Controller>();

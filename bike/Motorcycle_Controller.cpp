@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "levelplay/Checkpoint.h"
-#include "levelplay/GameManager.h"
-#include "levelplay/ScoreStats.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -13,6 +10,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/Store.h"
+#include "race/RaceControl.h"
+#include "race/ScoreSheet.h"
 
 namespace tf {
 
@@ -135,9 +134,9 @@ void Motorcycle_Controller::start() {
   is_OverrideControlPunch = false;
 
   // Without a level controller (a bare test track) the bike simply rides bannerless.
-  if (GameManager* gm = GameManager::instance.get()) {
-    BackFlip = gm->BackFlip;
-    FrontFlip = gm->FrontFlip;
+  if (RaceControl* race = RaceControl::in(scene())) {
+    BackFlip = race->backFlipBanner();
+    FrontFlip = race->frontFlipBanner();
   }
 
   Collider* frame = colliderOf(body);
@@ -163,11 +162,11 @@ void Motorcycle_Controller::onDestroy() {
 }
 
 void Motorcycle_Controller::ResetPlayer() {
-  Checkpoint::Reset();
+  RaceControl* race = RaceControl::in(scene());
+  if (race) race->respawnAtCheckpoint();
   // When no respawn could be made (no checkpoint has started in this level) the level
   // would be left without any bike; keep the crashed one so the revive offer stays.
-  GameManager* gm = GameManager::instance.get();
-  if (gm && gm->Player.get() == &object()) {
+  if (race && race->bikeInPlay() == &object()) {
     log("ResetPlayer: no checkpoint to respawn at; the crashed bike stays");
     return;
   }
@@ -179,7 +178,7 @@ void Motorcycle_Controller::ResetPlayer() {
 void Motorcycle_Controller::update() {
   float dt = time().deltaTime;
   if (crashed)
-    if (GameManager* gm = GameManager::instance.get()) gm->RevivePannel();
+    if (RaceControl* race = RaceControl::in(scene())) race->riderDown();
   if (!forMobile) readInputs();
   if (isControllable) {
     leanRider(dt);
@@ -248,14 +247,11 @@ void Motorcycle_Controller::detectFlips() {
   ObjectRef hidden = back ? FrontFlip : BackFlip;
   if (shown) shown->setActive(true);
   score += 100;
-  if (ScoreStats* stats = ScoreStats::instance.get()) {
-    if (back) {
-      stats->BackFlipCount += 1;
-      stats->BackFlipScore += 100;
-    } else {
-      stats->FrontFlipCount += 1;
-      stats->FrontFlipScore += 100;
-    }
+  if (ScoreSheet* sheet = ScoreSheet::in(scene())) {
+    if (back)
+      sheet->countBackFlip();
+    else
+      sheet->countFrontFlip();
   }
   if (hidden) hidden->setActive(false);
   flip = false;
@@ -344,8 +340,7 @@ void Motorcycle_Controller::ResetPosition() { startRoutine(resetButtonAfterDelay
 
 Routine Motorcycle_Controller::resetButtonAfterDelay() {
   co_await wait(2);
-  GameManager* gm = GameManager::instance.get();
-  if (gm && gm->ResetButton) gm->ResetButton->setActive(true);
+  if (RaceControl* race = RaceControl::in(scene())) race->showResetButton();
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bike/Motorcycle_Controller.h"
+#include "levelplay/Checkpoint.h"
 #include "levelplay/PlayerData.h"
 #include "levelplay/ScoreStats.h"
 #include "levelplay/TimerCount.h"
@@ -233,6 +234,19 @@ Routine GameManager::WaitingFail() {
   co_await wait(1);
   setShown(ResetButton, false);
   setTimeScale(kPausedTimeScale);
+}
+
+void GameManager::respawnAtCheckpoint() { Checkpoint::Reset(); }
+
+void GameManager::showResetButton() {
+  if (ResetButton) ResetButton->setActive(true);
+}
+
+void GameManager::coinPickedUp() {
+  if (AudioSource* source = ExtraAudioSource.get()) {
+    source->clip = CoinsSounds;
+    source->Play();
+  }
 }
 
 // ---- pause and the ways out of a level ----------------------------------------------

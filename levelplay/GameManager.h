@@ -11,13 +11,15 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "race/RaceControl.h"
 
 namespace tf {
 
 // The one controller of a level scene: spawns the chosen bike, hands over the controls
 // after the start delay, keeps the heads-up display current and owns the run's outcome
-// (revive offer, failure, completion) and the pause, restart, next and home flows.
-class GameManager : public Component {
+// (revive offer, failure, completion) and the pause, restart, next and home flows. The
+// bike and the props reach it as their RaceControl.
+class GameManager : public Component, public RaceControl {
  public:
   static inline Ref<GameManager> instance;
   int BikeCounter = 0;
@@ -90,6 +92,17 @@ class GameManager : public Component {
   Routine WaitingHome();
   Routine WaitingReset();
   Routine WaitingFail();
+
+  // What the bike and the props report, and what they use of the level.
+  void finishReached() override { GameComplete(); }
+  void riderDown() override { RevivePannel(); }
+  void respawnAtCheckpoint() override;
+  Object* bikeInPlay() const override { return Player.get(); }
+  void showResetButton() override;
+  ObjectRef backFlipBanner() const override { return BackFlip; }
+  ObjectRef frontFlipBanner() const override { return FrontFlip; }
+  Ref<Camera> mainCamera() const override { return Maincamera; }
+  void coinPickedUp() override;
 
   // True once the run has failed or been completed; neither can happen a second time.
   bool runOver() const { return runOver_; }

@@ -64,6 +64,16 @@ void ScoreStats::fillResults() {
   show(CoinsScore, CoinsCount);
 }
 
+void ScoreStats::countBackFlip() {
+  BackFlipCount += 1;
+  BackFlipScore += 100;
+}
+
+void ScoreStats::countFrontFlip() {
+  FrontFlipCount += 1;
+  FrontFlipScore += 100;
+}
+
 void ScoreStats::SaveScore() {
   fillResults();
   Runtime& rt = runtime();

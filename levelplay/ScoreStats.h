@@ -2,12 +2,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Text.h"
+#include "race/ScoreSheet.h"
 
 namespace tf {
 
 // The run's scoring: coins, front and back flips and the time bonus. Saving the score
-// fills the result panel and pays the run's total into the coin balance.
-class ScoreStats : public Component {
+// fills the result panel and pays the run's total into the coin balance. The bike and
+// the coins reach it as their ScoreSheet.
+class ScoreStats : public Component, public ScoreSheet {
  public:
   static inline Ref<ScoreStats> instance;
   int LevelNumber = 0;  // shown on the result panel: the stored level plus 1
@@ -33,6 +35,11 @@ class ScoreStats : public Component {
 
   // Fills the result panel and adds the run's total score to "Coins".
   void SaveScore();
+
+  // 100 points a flip, 10 a coin.
+  void countBackFlip() override;
+  void countFrontFlip() override;
+  void countCoin() override { CoinsCount += 10; }
 
  protected:
   void awake() override;

@@ -1,8 +1,8 @@
 #include "props/CameraViewChanges.h"
 
-#include "levelplay/GameManager.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
+#include "race/RaceControl.h"
 
 namespace tf {
 
@@ -18,9 +18,9 @@ void CameraViewChanges::describe(ClassBuilder<CameraViewChanges>& c) {
 }
 
 void CameraViewChanges::start() {
-  GameManager* gm = GameManager::instance.get();
-  if (!gm) return;
-  MainCamera = gm->Maincamera;
+  RaceControl* race = RaceControl::in(scene());
+  if (!race) return;
+  MainCamera = race->mainCamera();
   if (Camera* cam = MainCamera.get()) SmoothFollow = cam->object().getComponent<tf::SmoothFollow>();
 }
 

@@ -1,11 +1,10 @@
 #include "props/CoinsCollector.h"
 
-#include "levelplay/GameManager.h"
-#include "levelplay/ScoreStats.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "race/RaceControl.h"
+#include "race/ScoreSheet.h"
 
 namespace tf {
 
@@ -15,14 +14,9 @@ void CoinsCollector::start() { NewAnim = object().getComponentInChildren<Animato
 
 void CoinsCollector::onTriggerEnter(Collider& other) {
   if (!other.object().compareTag("Player")) return;
-  if (GameManager* gm = GameManager::instance.get()) {
-    if (AudioSource* source = gm->ExtraAudioSource.get()) {
-      source->clip = gm->CoinsSounds;
-      source->Play();
-    }
-  }
+  if (RaceControl* race = RaceControl::in(scene())) race->coinPickedUp();
   if (Animator* anim = NewAnim.get()) anim->setBool("collected", true);
-  if (ScoreStats* score = ScoreStats::instance.get()) score->CoinsCount += 10;
+  if (ScoreSheet* sheet = ScoreSheet::in(scene())) sheet->countCoin();
   startRoutine([](ObjectRef coin) -> Routine {
     co_await wait(3);
     if (Object* o = coin.get()) o->scene().destroy(*o);
