@@ -3,9 +3,11 @@
 #include "platform/app/App.h"
 #include "props/Register.h"
 #include "services/Register.h"
+#include "showcase/Register.h"
 
 int main(int argc, char** argv) {
   return tf::runApp(argc, argv, [](tf::Runtime& runtime) {
+    tf::registerShowcase(runtime);
     tf::registerServices(runtime);
     tf::registerBike(runtime);
     tf::registerProps(runtime);

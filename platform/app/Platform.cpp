@@ -1,8 +1,6 @@
 #include "platform/app/Platform.h"
 
 #include "platform/app/ScriptPlayer.h"
-#include "platform/app/CameraTour.h"
-#include "platform/app/Ticker.h"
 #include "platform/analytics/Install.h"
 #include "platform/anim/Install.h"
 #include "platform/anim/RenderProperties.h"
@@ -45,8 +43,6 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   if (auto* layers = runtime.service<PhysicsLayers>())
     if (auto* content = runtime.service<ContentConfig>())
       content->layerIndex = [layers](const std::string& name) { return layers->indexOf(name); };
-  runtime.types().add<Ticker>("Ticker");
-  runtime.types().add<CameraTour>("CameraTour");
 
   host.press = [](Object& element, std::string& error) { return pressUiElement(element, error); };
   Input* input = runtime.service<Input>();

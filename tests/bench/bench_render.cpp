@@ -16,6 +16,7 @@
 #include "platform/render/Install.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
+#include "showcase/Register.h"
 #include "tests/bench/AllocationCounter.h"
 #include "tests/render/DemoScene.h"
 
@@ -58,6 +59,7 @@ static void BM_SandboxFrame(benchmark::State& state) {
   cl.dataDir = data.string();
   tf::ScriptHost host;
   tf::installPlatform(rt, cl, host);
+  tf::registerShowcase(rt);
   std::string error;
   if (!rt.loadSceneNow("Sandbox", &error)) {
     state.SkipWithError(error.c_str());

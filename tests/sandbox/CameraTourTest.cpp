@@ -1,7 +1,7 @@
 // The camera tour: arrivals in order and on time in scaled time, and what it does
 // with broken stops, halts, jumps and a tour that does not loop.
-#include "platform/app/CameraTour.h"
 #include "platform/render/Camera.h"
+#include "showcase/CameraTour.h"
 #include "tests/sandbox/SandboxRun.h"
 
 namespace tf::test {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "platform/anim/Animator.h"
-#include "platform/app/CameraTour.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TextMesh.h"
+#include "showcase/CameraTour.h"
 #include "tests/sandbox/SandboxRun.h"
 
 namespace tf::test {

@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "showcase/Register.h"
 
 namespace tf::test {
 
@@ -36,6 +37,7 @@ class SandboxRun {
     cl.height = height;
     cl.quality = 2;
     installPlatform(rt, cl, host_);
+    registerShowcase(rt);
   }
   ~SandboxRun() {
     rt.unloadScene();

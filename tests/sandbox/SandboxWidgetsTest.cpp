@@ -2,12 +2,12 @@
 #include <set>
 
 #include "platform/anim/Animator.h"
-#include "platform/app/CameraTour.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "showcase/CameraTour.h"
 #include "tests/sandbox/SandboxRun.h"
 
 namespace tf::test {

@@ -1,4 +1,4 @@
-#include "platform/app/Ticker.h"
+#include "showcase/Ticker.h"
 
 #include "platform/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/app/CameraTour.h"
+#include "showcase/CameraTour.h"
 
 #include <cstdio>
 
