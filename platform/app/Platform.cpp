@@ -1,10 +1,14 @@
 #include "platform/app/Platform.h"
 
-#include "platform/app/ScriptPlayer.h"
+#include <memory>
+
 #include "platform/analytics/Install.h"
 #include "platform/anim/Install.h"
 #include "platform/anim/RenderProperties.h"
 #include "platform/app/DataDir.h"
+#include "platform/app/EventPump.h"
+#include "platform/app/ScriptPlayer.h"
+#include "platform/app/SdlEvents.h"
 #include "platform/audio/Install.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +26,10 @@ namespace tf {
 void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) {
   // Order matters: systems take part in each frame step in the order installed
   // (input first; tweens before animators before particles in the advance step).
-  installInput(runtime);
+  // SDL's events reach the modules that listen in the order they were installed.
+  SdlEvents& events = runtime.provide(std::make_unique<SdlEvents>());
+  installInput(runtime, events.listen());
+  runtime.addSystem(std::make_unique<EventPump>(events));
   installPhysics(runtime);
   installTween(runtime);
   installAnim(runtime);
@@ -34,9 +41,9 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   display.width = cl.width;
   display.height = cl.height;
   if (cl.quality) display.quality = *cl.quality;
-  installRender(runtime, display);
+  installRender(runtime, display, events.listen());
   addRenderProperties(runtime);  // clips may animate material colours
-  installUi(runtime);
+  installUi(runtime, events.listen());
   installAnalytics(runtime, dataDirectory(cl.dataDir));
 
   // Scene files name layers; the physics table knows them.

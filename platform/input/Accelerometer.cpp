@@ -1,7 +1,8 @@
 #include "platform/input/Accelerometer.h"
 
+#include <SDL.h>
+
 #include "platform/input/Input.h"
-#include "platform/input/SdlEvents.h"
 
 namespace tf {
 
@@ -29,8 +30,8 @@ ScreenTurn currentTurn() {
 
 }  // namespace
 
-Accelerometer::Accelerometer(SdlEvents& events, Input& input) {
-  events.addEventListener([&input](const SDL_Event& e) {
+void listenToAccelerometer(const Listen<SDL_Event>& listen, Input& input) {
+  listen([&input](const SDL_Event& e) {
     if (e.type != SDL_SENSORUPDATE) return;
     SDL_Sensor* s = SDL_SensorFromInstanceID(e.sensor.which);
     if (!s || SDL_SensorGetType(s) != SDL_SENSOR_ACCEL) return;

@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/core/Listen.h"
 #include "platform/core/Math.h"
+
+union SDL_Event;
 
 namespace tf {
 
 class Input;
-class SdlEvents;
 
 // How the screen is turned from the device's natural (portrait) way up; landscape
 // has the device's right side up, as SDL names it.
@@ -16,12 +18,15 @@ enum class ScreenTurn { Portrait, Landscape, LandscapeFlipped, PortraitFlipped }
 // tipping the screen's right edge down raises x, whichever way the phone is held.
 Vec3 tiltFromAcceleration(const float metresPerSecond2[3], ScreenTurn turn = ScreenTurn::Portrait);
 
-// The device's accelerometer through SDL's sensor API, where the device has one:
-// each reading becomes the Input tilt, in g. Opened when SDL video is up (desktops
-// usually have no sensor; then the tilt keys and scripts set the tilt).
+// Each accelerometer reading SDL reports becomes the Input tilt, in g.
+void listenToAccelerometer(const Listen<SDL_Event>& listen, Input& input);
+
+// The device's accelerometer through SDL's sensor API, where the device has one.
+// Opened when SDL video is up (desktops usually have no sensor; then the tilt keys and
+// scripts set the tilt).
 class Accelerometer {
  public:
-  Accelerometer(SdlEvents& events, Input& input);
+  Accelerometer() = default;
   ~Accelerometer();
   Accelerometer(const Accelerometer&) = delete;
   Accelerometer& operator=(const Accelerometer&) = delete;

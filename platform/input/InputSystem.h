@@ -5,19 +5,17 @@
 namespace tf {
 
 class Input;
-class SdlEvents;
 
-// Step 1 of the frame: drains SDL's event queue (when SDL video is up) into the
-// listeners; at the end of the frame the key edges are spent.
+// Step 1 of the frame: looks for the accelerometer once SDL video is up, before the
+// app's event pump drains the queue; at the end of the frame the key edges are spent.
 class InputSystem : public System {
  public:
-  InputSystem(Input& input, SdlEvents& events) : input_(input), events_(events), accelerometer_(events, input) {}
+  explicit InputSystem(Input& input) : input_(input) {}
   void pollInput(Runtime& runtime) override;
   void endFrame(Runtime& runtime) override;
 
  private:
   Input& input_;
-  SdlEvents& events_;
   Accelerometer accelerometer_;
 };
 

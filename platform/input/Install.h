@@ -1,12 +1,16 @@
 #pragma once
+#include "platform/core/Listen.h"
+
+union SDL_Event;
 
 namespace tf {
 
 class Runtime;
 
-// Provides the Input service and the system that pumps SDL events into it (keyboard,
-// back button, fingers, accelerometer). Call it first, before any module that
-// listens to events.
-void installInput(Runtime& runtime);
+// Provides the Input service and its system. The keyboard, the back button and the
+// accelerometer reach it through `listen` (the app's event pump); without one only
+// scripts, touch controls and tests set keys and tilt. Call it first: its system opens
+// the accelerometer at the start of each frame's first step.
+void installInput(Runtime& runtime, const Listen<SDL_Event>& listen = {});
 
 }  // namespace tf

@@ -1,9 +1,10 @@
 #include "platform/input/Keyboard.h"
 
+#include <SDL.h>
+
 #include <optional>
 
 #include "platform/input/Input.h"
-#include "platform/input/SdlEvents.h"
 
 namespace tf {
 
@@ -33,8 +34,8 @@ struct TiltKeys {
 
 }  // namespace
 
-void listenToKeyboard(SdlEvents& events, Input& input) {
-  events.addEventListener([&input, tilt = TiltKeys{}](const SDL_Event& e) mutable {
+void listenToKeyboard(const Listen<SDL_Event>& listen, Input& input) {
+  listen([&input, tilt = TiltKeys{}](const SDL_Event& e) mutable {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       input.releaseAll(KeySource::Keyboard);
       if (tilt.left || tilt.right) {

@@ -12,8 +12,8 @@ namespace tf {
 
 // The SDL window and its OpenGL ES 3.0 context (a hidden one on the offscreen
 // driver). It reacts to its own events: size changes, and F11 or Alt+Enter for
-// fullscreen. They come from the input module's event pump when there is one,
-// else from an SDL event watch of its own.
+// fullscreen. They come from the app's event pump when there is one, else from an
+// SDL event watch of its own.
 class GlWindow {
  public:
   // Nothing with *error saying what failed (no display, no GLES 3.0).
@@ -31,7 +31,7 @@ class GlWindow {
   bool fullscreen() const { return fullscreen_; }
   void onResized(std::function<void(int, int)> handler) { resized_ = std::move(handler); }
   void handleEvent(const SDL_Event& event);
-  // For runs without the input module's pump (tools, tests): events reach
+  // For runs without the app's pump (tools, tests): events reach
   // handleEvent whenever anything pumps SDL's queue.
   void watchEvents();
 

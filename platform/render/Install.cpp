@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/core/Runtime.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/GltfModel.h"
@@ -36,7 +35,7 @@ std::shared_ptr<Mesh> loadMesh(Runtime& runtime, const std::string& name) {
 
 }  // namespace
 
-void installRender(Runtime& runtime, const DisplayOptions& options) {
+void installRender(Runtime& runtime, const DisplayOptions& options, const Listen<SDL_Event>& listen) {
   auto& types = runtime.types();
   types.add<Camera>("Camera");
   types.add<MeshFilter>("MeshFilter");
@@ -61,8 +60,8 @@ void installRender(Runtime& runtime, const DisplayOptions& options) {
       throw std::runtime_error(std::string(options.mode == DisplayMode::Offscreen ? "offscreen" : "windowed") +
                                " display: " + error);
     GlWindow& window = gl->window();
-    if (auto* events = runtime.service<SdlEvents>())
-      events->addEventListener([&window](const SDL_Event& e) { window.handleEvent(e); });
+    if (listen)
+      listen([&window](const SDL_Event& e) { window.handleEvent(e); });
     else
       window.watchEvents();
     renderer = std::move(gl);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core/Runtime.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +26,7 @@
 
 namespace tf {
 
-void installUi(Runtime& runtime) {
+void installUi(Runtime& runtime, const Listen<SDL_Event>& listen) {
   using namespace ui;
   if (runtime.service<PointerRouter>()) return;  // a second router would take every press twice
   TypeRegistry& types = runtime.types();
@@ -48,7 +47,7 @@ void installUi(Runtime& runtime) {
   UiScreen& screen = runtime.provide(std::make_unique<UiScreen>());
   TextEntry& entry = runtime.provide(std::make_unique<TextEntry>());
   PointerRouter& router = runtime.provide(std::make_unique<PointerRouter>(entry, screen));
-  if (SdlEvents* events = runtime.service<SdlEvents>()) listenToSdlPointers(*events, router, screen);
+  if (listen) listenToSdlPointers(listen, router, screen);
   runtime.addSystem(std::make_unique<UiSystem>(router, screen));
 
   Renderer* renderer = runtime.service<Renderer>();

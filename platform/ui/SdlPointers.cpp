@@ -1,6 +1,7 @@
 #include "platform/ui/SdlPointers.h"
 
-#include "platform/input/SdlEvents.h"
+#include <SDL.h>
+
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/UiScreen.h"
 
@@ -29,8 +30,8 @@ int64_t fingerPointer(const SDL_TouchFingerEvent& f) {
 
 }  // namespace
 
-void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScreen& screen) {
-  events.addEventListener([&router, &screen, mouse = PointerEvent{}](const SDL_Event& e) mutable {
+void listenToSdlPointers(const Listen<SDL_Event>& listen, PointerRouter& router, const UiScreen& screen) {
+  listen([&router, &screen, mouse = PointerEvent{}](const SDL_Event& e) mutable {
     using Kind = PointerEvent::Kind;
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:

@@ -1,8 +1,7 @@
 #pragma once
+#include "platform/core/Listen.h"
 
-namespace tf {
-class SdlEvents;
-}
+union SDL_Event;
 
 namespace tf::ui {
 
@@ -10,6 +9,6 @@ class PointerRouter;
 struct UiScreen;
 
 // Turns SDL's mouse, finger and text events into pointer and typing events.
-void listenToSdlPointers(SdlEvents& events, PointerRouter& router, const UiScreen& screen);
+void listenToSdlPointers(const Listen<SDL_Event>& listen, PointerRouter& router, const UiScreen& screen);
 
 }  // namespace tf::ui

@@ -3,12 +3,14 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "platform/app/SdlEvents.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Accelerometer.h"
 #include "platform/input/Input.h"
 #include "platform/input/Install.h"
 #include "platform/input/Keyboard.h"
-#include "platform/input/SdlEvents.h"
 
 namespace tf {
 namespace {
@@ -33,7 +35,8 @@ class InputTest : public ::testing::Test {
  protected:
   InputTest() {
     rt.log().setEcho(false);
-    installInput(rt);
+    SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
+    installInput(rt, events.listen());
     rt.types().add<KeyProbe>("KeyProbe");
     probe = rt.newScene().createObject("Bike").addComponent<KeyProbe>();
   }

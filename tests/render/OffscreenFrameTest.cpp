@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/SdlEvents.h"
+#include "platform/app/SdlEvents.h"
 #include "platform/render/GlRenderer.h"
 #include "tests/render/RenderFixture.h"
 
@@ -119,10 +119,10 @@ TEST_F(OffscreenFrame, OverlayTexturesKeepTheirPixelsAsTheyAre) {
   EXPECT_EQ(pixel[2], 32);
 }
 
-class OffscreenWithInput : public RenderFixture {};
+class OffscreenWithEvents : public RenderFixture {};
 
-TEST_F(OffscreenWithInput, WindowResizeArrivesThroughTheInputModulesEvents) {
-  // Installed as the app does: the input module's event service first.
+TEST_F(OffscreenWithEvents, WindowResizeArrivesThroughTheAppsEventPump) {
+  // Installed as the app does: listening to the app's events.
   root_ = std::filesystem::temp_directory_path() / ("tf-render-input-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root_);
   rt_ = std::make_unique<Runtime>(1);
@@ -132,7 +132,7 @@ TEST_F(OffscreenWithInput, WindowResizeArrivesThroughTheInputModulesEvents) {
   options.mode = DisplayMode::Offscreen;
   options.width = 160;
   options.height = 120;
-  installRender(*rt_, options);
+  installRender(*rt_, options, events.listen());
   renderer_ = rt_->service<Renderer>();
   auto* window = static_cast<SDL_Window*>(renderer_->windowHandle());
   SDL_SetWindowSize(window, 200, 100);

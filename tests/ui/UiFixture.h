@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/SdlEvents.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Install.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Install.h"
@@ -42,8 +42,9 @@ class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
     rt.log().setEcho(false);
-    installInput(rt);
-    installUi(rt);
+    SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
+    installInput(rt, events.listen());
+    installUi(rt, events.listen());
     rt.types().add<Recorder>("Recorder");
     scene = &rt.newScene("UiTest");
     canvasObject = &scene->createObject("Canvas");

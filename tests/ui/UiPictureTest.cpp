@@ -4,7 +4,10 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <memory>
 
+#include "platform/app/EventPump.h"
+#include "platform/app/SdlEvents.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Install.h"
@@ -34,13 +37,16 @@ class UiPictureTest : public ::testing::Test {
     ASSERT_TRUE(stbi_write_png((root / "sprites/green.png").c_str(), 8, 8, 4, green.data(), 8 * 4));
     rt.log().setEcho(false);
     rt.provide(std::make_unique<ContentConfig>(ContentConfig{root.string(), {}}));
-    installInput(rt);
+    // Installed as the app does, with its event pump.
+    SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
+    installInput(rt, events.listen());
+    rt.addSystem(std::make_unique<EventPump>(events));
     DisplayOptions options;
     options.mode = DisplayMode::Offscreen;
     options.width = kW;
     options.height = kH;
-    installRender(rt, options);
-    installUi(rt);
+    installRender(rt, options, events.listen());
+    installUi(rt, events.listen());
     scene = &rt.newScene("Picture");
     canvas = &scene->createObject("Canvas");
     canvas->addComponent<ui::Canvas>();
@@ -132,7 +138,7 @@ TEST_F(UiPictureTest, AFilledImageAndASliderShowTheirAmount) {
   EXPECT_LT(empty.r, 0.5f);   // the grey track beyond the knob
 }
 
-TEST_F(UiPictureTest, EventsInSdlsQueueReachTheUiThroughTheInputPump) {
+TEST_F(UiPictureTest, EventsInSdlsQueueReachTheUiThroughTheEventPump) {
   ui::Image& play = panel("Play", {760, 440}, {1160, 640}, Color{0.9f, 0.1f, 0.1f, 1});
   int clicks = 0;
   play.object().addComponent<ui::Button>()->onClick.addListener([&] { ++clicks; });

@@ -4,6 +4,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "platform/app/EventPump.h"
+#include "platform/app/SdlEvents.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/Runtime.h"
@@ -85,13 +87,16 @@ void BM_OffscreenUiFrame(benchmark::State& state) {
   Runtime rt(1);
   rt.log().setEcho(false);
   rt.provide(std::make_unique<ContentConfig>(ContentConfig{TF_CONTENT_DIR, {}}));
-  installInput(rt);
+  // The app's event pump drains the offscreen window's queue each frame, as in the game.
+  SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
+  installInput(rt, events.listen());
+  rt.addSystem(std::make_unique<EventPump>(events));
   DisplayOptions options;
   options.mode = DisplayMode::Offscreen;
   options.width = 1280;
   options.height = 720;
-  installRender(rt, options);
-  installUi(rt);
+  installRender(rt, options, events.listen());
+  installUi(rt, events.listen());
   buildScreen(rt, rt.newScene("Bench"));
   holdTwoFingers(rt);
   measure(state, rt, true);
