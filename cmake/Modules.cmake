@@ -5,6 +5,33 @@ function(tf_module name)
   add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TF_MODULES ${name})
+endfunction()
+
+# Writes every module's folder, the modules it links and the files it compiles, one
+# fact a line, for the layering test (tests/layers) to hold against the source tree.
+# Called once every folder has been added, when all links are known.
+function(tf_write_module_graph file)
+  get_property(modules GLOBAL PROPERTY TF_MODULES)
+  set(out "# module NAME FOLDER | links NAME MODULE | compiles NAME FILE (paths from the source root)\n")
+  foreach(m IN LISTS modules)
+    get_target_property(dir ${m} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    string(APPEND out "module ${m} ${folder}\n")
+    get_target_property(links ${m} LINK_LIBRARIES)
+    foreach(l IN LISTS links)
+      if(l IN_LIST modules)
+        string(APPEND out "links ${m} ${l}\n")
+      endif()
+    endforeach()
+    get_target_property(sources ${m} SOURCES)
+    foreach(s IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${dir} NORMALIZE)
+      file(RELATIVE_PATH s ${PROJECT_SOURCE_DIR} ${s})
+      string(APPEND out "compiles ${m} ${s}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${file} "${out}")
 endfunction()
 
 # One GoogleTest executable per area, registered with CTest.
