@@ -71,5 +71,23 @@ TEST(Revive, WithNowhereToRespawnTheWreckStays) {
   EXPECT_EQ(level.bikeInPlay(), first);
 }
 
+// The bike reaches its level controller afresh at each report, so once the controller is
+// gone it rides on as on a bare track: nothing is offered and a reset just removes it.
+TEST(Revive, WithTheLevelControllerGoneTheBikeRidesOnAsOnABareTrack) {
+  Level level(true);
+  Motorcycle_Controller* bike = level.bikeInPlay();
+  ASSERT_NE(bike, nullptr);
+  level.w.scene().destroy(level.gm->object());
+  level.gm = nullptr;
+  level.w.ride(0.1f);
+  level.crashIntoTheWall();
+  ASSERT_TRUE(Motorcycle_Controller::crashed);
+  ObjectRef wreck = bike->object();
+  bike->ResetPlayer();
+  level.w.ride(0.1f);
+  EXPECT_FALSE(wreck);
+  EXPECT_TRUE(level.w.scene().findAll<Motorcycle_Controller>().empty()) << "no bike respawned";
+}
+
 }  // namespace
 }  // namespace tf::test
