@@ -1,32 +1,16 @@
 // The level scenes as the content folder holds them.
-#include "platform/content/ContentFiles.h"
-#include "platform/content/Install.h"
 #include "levelplay/StartingAniamtion.h"
 #include "platform/input/Input.h"
 #include "platform/physics/MeshCollider.h"
 #include "props/CameraViewChanges.h"
 #include "props/CoinsCollector.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsLayers.h"
 #include "tests/levelplay/LevelFixture.h"
 
 namespace tf {
 namespace {
 
-struct LevelContentTest : LevelFixture {
-  void SetUp() override {
-    LevelFixture::SetUp();
-    installContent(rt, TF_CONTENT_DIR);
-    if (auto* layers = rt.service<PhysicsLayers>())
-      rt.service<ContentConfig>()->layerIndex = [layers](const std::string& n) { return layers->indexOf(n); };
-  }
-  void load(const std::string& name) {
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow(name, &error)) << error;
-    rt.frame(kFrame);
-    gm = GameManager::instance.get();
-    ASSERT_NE(gm, nullptr);
-  }
+struct LevelContentTest : LevelContentFixture {
   // Height of the riding surface under x, from 20 m above and beside the bike.
   std::optional<float> groundAt(float x) {
     RaycastHit hit;

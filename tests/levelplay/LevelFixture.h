@@ -20,6 +20,8 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/anim/Install.h"
 #include "platform/audio/Install.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/Install.h"
 #include "platform/content/Template.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
@@ -27,6 +29,7 @@
 #include "platform/input/Install.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Install.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Install.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Install.h"
@@ -202,6 +205,24 @@ struct LevelFixture : ::testing::Test {
   Motorcycle_Controller* bikeInPlay() const {
     Object* p = gm->Player.get();
     return p ? p->getComponent<Motorcycle_Controller>() : nullptr;
+  }
+};
+
+// The same world reading the assembled content folder: scenes and templates as the game has them.
+struct LevelContentFixture : LevelFixture {
+  void SetUp() override {
+    LevelFixture::SetUp();
+    installContent(rt, TF_CONTENT_DIR);
+    if (auto* layers = rt.service<PhysicsLayers>())
+      rt.service<ContentConfig>()->layerIndex = [layers](const std::string& n) { return layers->indexOf(n); };
+  }
+  // Loads the scene, runs its first frame and takes its level controller.
+  void load(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow(name, &error)) << error;
+    rt.frame(kFrame);
+    gm = GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
   }
 };
 
