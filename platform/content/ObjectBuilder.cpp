@@ -13,9 +13,18 @@ namespace {
 const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",        "layer",    "active",
                                            "position", "rotation", "scale",      "components", "children",
                                            "template", "overrides", "comment"};
-}
+// What an override may set on an object besides its components' fields.
+const std::set<std::string> kOverridableObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+}  // namespace
 
-ObjectBuilder::ObjectBuilder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
+ObjectBuilder::ObjectBuilder(Scene& scene, std::string file, const ObjectBuilder* outer)
+    : scene_(scene), file_(std::move(file)), outer_(outer) {}
+
+bool ObjectBuilder::isBuilding(const std::string& templateFile) const {
+  for (const ObjectBuilder* b = this; b; b = b->outer_)
+    if (b->file_ == templateFile) return true;
+  return false;
+}
 
 void ObjectBuilder::fail(const std::string& jsonPath, const std::string& problem) const {
   throw ContentError(file_, jsonPath, problem);
@@ -115,8 +124,9 @@ Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Trans
   }
   if (d.contains("components") || d.contains("children"))
     fail(p, "a template instance takes overrides, not components or children");
+  if (isBuilding(t->path)) fail(p + "/template", "template \"" + path + "\" contains itself");
   // The template's own ids and references stay inside it; the instance is one object here.
-  ObjectBuilder inner(scene_, t->path);
+  ObjectBuilder inner(scene_, t->path, this);
   Object& root = inner.create(t->root, "", parent);
   inner.applyFields();
   created_.insert(created_.end(), inner.created().begin(), inner.created().end());
@@ -157,19 +167,26 @@ void ObjectBuilder::applyFields() {
 }
 
 void ObjectBuilder::applyOverride(const PendingOverride& o) {
-  // "Child/Sub/Type.field" or "Type.field" on the instance's root.
+  // "Child/Sub/Type.field" or "Type.field" on the instance's root; "Child/Sub/position" (or
+  // another of the object's own keys) sets what the object's description would.
   size_t slash = o.key.rfind('/');
   std::string objPath = slash == std::string::npos ? "" : o.key.substr(0, slash);
   std::string last = slash == std::string::npos ? o.key : o.key.substr(slash + 1);
-  size_t dot = last.find('.');
-  if (dot == std::string::npos) fail(o.jsonPath, "expected \"Type.field\" after the object path");
-  std::string type = last.substr(0, dot), field = last.substr(dot + 1);
   Object* target = o.instance;
   if (!objPath.empty()) {
     Transform* t = o.instance->transform().find(objPath);
     if (!t) fail(o.jsonPath, "the template has no object \"" + objPath + "\"");
     target = &t->object();
   }
+  size_t dot = last.find('.');
+  if (dot == std::string::npos) {
+    if (!kOverridableObjectKeys.count(last))
+      fail(o.jsonPath, "an override sets \"Type.field\" or an object's name, tag, layer, active, position, "
+                       "rotation or scale");
+    applyCommon(*target, Json{{last, *o.value}}, o.jsonPath.substr(0, o.jsonPath.size() - last.size() - 1), true);
+    return;
+  }
+  std::string type = last.substr(0, dot), field = last.substr(dot + 1);
   Component* c = target->getComponent(type);
   if (!c) fail(o.jsonPath, "object \"" + target->name() + "\" has no " + type);
   const FieldInfo* f = c->classInfo()->field(field);

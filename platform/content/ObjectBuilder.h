@@ -17,7 +17,8 @@ class Component;
 // Errors are ContentErrors naming the file and the JSON path.
 class ObjectBuilder : public FieldReader {
  public:
-  ObjectBuilder(Scene& scene, std::string file);
+  // `outer` builds the file that holds this one as a template instance (null at the top).
+  ObjectBuilder(Scene& scene, std::string file, const ObjectBuilder* outer = nullptr);
 
   Object& create(const Json& desc, const std::string& jsonPath, Transform* parent);
   void applyFields();
@@ -42,10 +43,12 @@ class ObjectBuilder : public FieldReader {
   Object& createInstance(const Json& desc, const std::string& jsonPath, Transform* parent);
   void applyCommon(Object& o, const Json& desc, const std::string& jsonPath, bool isInstance);
   void applyOverride(const PendingOverride& o);
+  bool isBuilding(const std::string& templateFile) const;
   [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
 
   Scene& scene_;
   std::string file_;
+  const ObjectBuilder* outer_;
   std::map<std::string, Object*> ids_;
   std::vector<Object*> created_;
   std::vector<PendingFields> fields_;

@@ -173,6 +173,15 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
        "unknown value \"Sleepy\"; expected one of Calm, Wild"},
       {"enum number out of range", R"({"objects": [{"components": [{"type": "Sample", "mood": 9}]}]})",
        "enumeration value 9 is out of range 0..1"},
+      {"override of an object key that cannot be overridden",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Core/id": "x"}}]})",
+       "/objects/0/overrides/Core/id: an override sets \"Type.field\" or an object's"},
+      {"override of an object's key with the wrong type",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Core/position": "up"}}]})",
+       "/objects/0/overrides/Core/position: expected"},
+      {"override of an object the template lacks",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Shell/scale": [1, 1, 1]}}]})",
+       "/objects/0/overrides/Shell/scale: the template has no object \"Shell\""},
   };
   ASSERT_TRUE(rt.loadSceneNow("Good"));
   Object* a = rt.scene()->find("/A");
@@ -187,6 +196,57 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
     EXPECT_EQ(rt.scene()->name(), "Good");
     EXPECT_EQ(rt.scene()->find("/A"), a);
   }
+}
+
+// A template built on another: its overrides change the base's fields and objects, and an
+// instance of it overrides again; the last word wins and the base's own references hold.
+TEST_F(ContentTest, ATemplateCanBeAnInstanceOfAnotherWithItsOwnOverrides) {
+  write("templates/BigPod.json", R"({"object": {"template": "templates/Pod", "name": "BigPod",
+    "overrides": {"Sample.count": 5, "Sample.weight": 2, "Core/position": [0, 2, 0], "Core/scale": [2, 2, 2],
+                  "Core/rotation": [0, 0, 90]}}})");
+  write("scenes/Good.json", R"({"objects": [
+    {"template": "templates/BigPod", "position": [5, 0, 0], "overrides": {"Sample.weight": 3, "Core/position": [0, 3, 0]}},
+    {"template": "templates/BigPod", "name": "Plain"}
+  ]})");
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  Scene& s = *rt.scene();
+  Object* big = s.find("/BigPod");
+  Object* plain = s.find("/Plain");
+  ASSERT_TRUE(big && plain);
+  struct Case {
+    Object* pod;
+    int count;
+    float weight;
+    Vec3 corePosition;
+  } cases[] = {{big, 5, 3, Vec3(5, 3, 0)}, {plain, 5, 2, Vec3(0, 2, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pod->name());
+    auto* sample = c.pod->getComponent<Sample>();
+    EXPECT_EQ(sample->count, c.count);
+    EXPECT_FLOAT_EQ(sample->weight, c.weight);
+    Object* core = c.pod->transform().find("Core") ? &c.pod->transform().find("Core")->object() : nullptr;
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(sample->other.get(), core);  // the base's reference to its own child
+    EXPECT_EQ(core->transform().position(), c.corePosition);
+    EXPECT_EQ(core->transform().localScale(), Vec3(2, 2, 2));
+    EXPECT_NEAR(core->transform().localEulerAngles().z, 90, 1e-3);
+  }
+  // Built during play the same way.
+  Object* copy = instantiate(s, *std::static_pointer_cast<Template>(rt.assets().load(typeid(Template), "templates/BigPod")),
+                             Vec3(0, 10, 0), Quat(1, 0, 0, 0));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "BigPod");
+  EXPECT_EQ(copy->transform().find("Core")->position(), Vec3(0, 12, 0));
+}
+
+TEST_F(ContentTest, ATemplateThatContainsItselfIsAContentError) {
+  write("templates/Ping.json", R"({"object": {"name": "Ping", "children": [{"template": "templates/Pong"}]}})");
+  write("templates/Pong.json", R"({"object": {"template": "templates/Ping"}})");
+  write("scenes/Broken.json", R"({"objects": [{"template": "templates/Ping"}]})");
+  std::string error;
+  EXPECT_FALSE(rt.loadSceneNow("Broken", &error));
+  EXPECT_NE(error.find("templates/Pong.json: /template: template \"templates/Ping\" contains itself"), std::string::npos)
+      << error;
 }
 
 TEST_F(ContentTest, ContentPathsCannotLeaveTheContentFolder) {
