@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/FieldInfo.h"
 
 namespace tf {
 

@@ -1,27 +1,26 @@
 #pragma once
 // How each field type is read from a content file and written back out (the script
 // player compares fields in their written form). One codec per C++ type.
+//
+// This is the header that brings in the JSON library: include it where content is read
+// or written, and Describe.h where descriptions are defined; headers include
+// FieldInfo.h or Reflection.h instead.
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Asset.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldInfo.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace tf {
-
-using Json = nlohmann::json;
-
-// A field value that does not fit its field; the loader adds the file and JSON path.
-struct FieldError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // What a codec may ask of whoever is reading: resolve references and load assets.
 class FieldReader {
@@ -47,50 +46,8 @@ class NullFieldReader : public FieldReader {
   std::string typeName(std::type_index t) const override { return t.name(); }
 };
 
-// A loaded content asset (clip, texture, material, template...) with the path it came from.
-template <class T>
-class Asset {
- public:
-  Asset() = default;
-  Asset(std::shared_ptr<T> p, std::string path) : ptr_(std::move(p)), path_(std::move(path)) {}
-  T* get() const { return ptr_.get(); }
-  T* operator->() const { return ptr_.get(); }
-  T& operator*() const { return *ptr_; }
-  explicit operator bool() const { return ptr_ != nullptr; }
-  const std::string& path() const { return path_; }
-  const std::shared_ptr<T>& shared() const { return ptr_; }
-  bool operator==(const Asset& o) const { return ptr_ == o.ptr_; }
-
- private:
-  std::shared_ptr<T> ptr_;
-  std::string path_;
-};
-
-template <class E>
-struct EnumNames {
-  static constexpr bool defined = false;
-};
-
-// Names of an enumeration's values 0, 1, 2... so content can write them as text.
-// Use at global scope: TF_ENUM(MenuState, "Splash", "MainMenu")
-#define TF_ENUM(E, ...)                                          \
-  template <>                                                    \
-  struct tf::EnumNames<E> {                                      \
-    static constexpr bool defined = true;                        \
-    static const std::vector<std::string>& names() {             \
-      static const std::vector<std::string> n{__VA_ARGS__};      \
-      return n;                                                  \
-    }                                                            \
-  }
-
-template <class T>
-class Fields;
-
 template <class T>
 concept Record = requires(Fields<T>& f) { T::describeRecord(f); };
-
-template <class T, class = void>
-struct FieldCodec;
 
 std::string jsonTypeName(const Json& j);
 
@@ -265,33 +222,22 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
-struct FieldInfo;
-
-// Field list of a class or a plain nested record.
-template <class T>
-class Fields {
- public:
-  explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-
-  template <class M, class C>
-  Fields& field(const char* name, M C::*member);
-  template <class M>
-  Fields& staticField(const char* name, M* variable);
-
- private:
-  std::vector<FieldInfo>& out_;
-};
-
 void readRecordFields(const std::vector<FieldInfo>& fields, void* owner, const Json& j, FieldReader& r);
 Json writeRecordFields(const std::vector<FieldInfo>& fields, const void* owner);
 
 template <Record T>
 struct FieldCodec<T> {
-  static const std::vector<FieldInfo>& fields();
+  static const std::vector<FieldInfo>& fields() {
+    static const std::vector<FieldInfo> list = [] {
+      std::vector<FieldInfo> l;
+      Fields<T> f(l);
+      T::describeRecord(f);
+      return l;
+    }();
+    return list;
+  }
   static void read(const Json& j, T& v, FieldReader& r) { readRecordFields(fields(), &v, j, r); }
   static Json write(const T& v) { return writeRecordFields(fields(), &v); }
 };
 
 }  // namespace tf
-
-#include "platform/core/FieldInfo.h"
