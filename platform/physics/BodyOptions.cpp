@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/FieldCodec.h"
+
 namespace tf {
 
 namespace {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldInfo.h"
 
 namespace tf {
 
