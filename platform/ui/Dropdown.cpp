@@ -1,8 +1,19 @@
 #include "platform/ui/Dropdown.h"
 
+#include "platform/core/Describe.h"
+
 #include <algorithm>
 
 namespace tf::ui {
+
+void Dropdown::describe(ClassBuilder<Dropdown>& c) {
+  c.inherit<Selectable>()
+      .TF_FIELD(options)
+      .TF_FIELD(value_)
+      .TF_FIELD(fontSize)
+      .TF_FIELD(onValueChanged)
+      .op("SetValue", &Self::setValue);
+}
 
 int Dropdown::clampIndex(int index) const {
   if (options.empty()) return 0;
