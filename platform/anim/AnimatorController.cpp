@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/content/JsonPlace.h"
+#include "platform/core/FieldCodec.h"
 
 namespace tf {
 
