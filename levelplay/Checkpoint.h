@@ -13,6 +13,7 @@ namespace tf {
 // a fresh bike; that bookkeeping is shared by all checkpoints of the level.
 class Checkpoint : public Component {
  public:
+  TF_COMPONENT(Checkpoint);
   Ref<Animator> Anim;
   Asset<Template> motorcycleMould;
   std::string tagToCheck = "Player";
@@ -22,8 +23,6 @@ class Checkpoint : public Component {
   // The checkpoint to respawn at; the level's start point until one is taken. It reads
   // empty once its scene is unloaded, so each level run starts from its own start point.
   static inline ObjectRef lastPoint;
-
-  static void describe(ClassBuilder<Checkpoint>& c);
 
   // Respawns the bike at `lastPoint` and hands it to the level controller.
   static void Reset();

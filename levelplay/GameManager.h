@@ -21,6 +21,7 @@ namespace tf {
 // bike and the props reach it as their RaceControl.
 class GameManager : public Component, public RaceControl {
  public:
+  TF_COMPONENT(GameManager);
   static inline Ref<GameManager> instance;
   int BikeCounter = 0;
   int LevelCounter = 0;
@@ -70,8 +71,6 @@ class GameManager : public Component, public RaceControl {
   static constexpr int kRevives = 3;
   static constexpr int kLastLevel = 9;
   static constexpr int kTutorialEnd = 4;  // index of the tutorial element shown at first start
-
-  static void describe(ClassBuilder<GameManager>& c);
 
   void SetPlayer();
   void RevivePannel();
