@@ -9,8 +9,8 @@ namespace tf {
 // one object per variant.
 class PairedPiece : public Component {
  public:
+  TF_COMPONENT(PairedPiece);
   ObjectRef partner;
-  static void describe(ClassBuilder<PairedPiece>& c) { c.field("partner", &PairedPiece::partner); }
 
  protected:
   void onEnable() override {
