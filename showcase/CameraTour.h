@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

@@ -141,6 +141,3 @@ void registerComponents(TypeRegistry& types) {
 #define TF_STATE(member) state(::tf::contentName(#member), &Self::member)
 #define TF_STATIC(member) staticField(::tf::contentName(#member), &Self::member)
 #define TF_OP(member) op(#member, &Self::member)
-
-// Until every description has moved to its class's .cpp file.
-#include "platform/core/Describe.h"

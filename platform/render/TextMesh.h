@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 

@@ -1,4 +1,5 @@
 // The named-clip Animation player.
+#include "platform/core/FieldCodec.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/MeshFilter.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextMesh.h"
