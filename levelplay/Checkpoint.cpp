@@ -3,6 +3,7 @@
 #include "bike/Motorcycle_Controller.h"
 #include "levelplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Template.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/anim/Animator.h"
-#include "platform/content/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/MeshRenderer.h"
@@ -8,6 +7,10 @@
 #include "platform/ui/Sprite.h"
 
 namespace tf {
+
+// Held as assets only: Template.h, which holds a template's JSON, is for the code that
+// builds copies.
+struct Template;
 
 // A checkpoint along the track. The last one the player passed is where a revive puts
 // a fresh bike; that bookkeeping is shared by all checkpoints of the level.

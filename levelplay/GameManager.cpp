@@ -7,6 +7,7 @@
 #include "levelplay/PlayerData.h"
 #include "levelplay/ScoreStats.h"
 #include "levelplay/TimerCount.h"
+#include "platform/content/Template.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"

@@ -4,7 +4,6 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Camera.h"
@@ -14,6 +13,10 @@
 #include "race/RaceControl.h"
 
 namespace tf {
+
+// Held as assets only: Template.h, which holds a template's JSON, is for the code that
+// builds copies.
+struct Template;
 
 // The one controller of a level scene: spawns the chosen bike, hands over the controls
 // after the start delay, keeps the heads-up display current and owns the run's outcome

@@ -5,6 +5,7 @@
 
 #include "platform/content/JsonPlace.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 

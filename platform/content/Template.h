@@ -2,7 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
+#include "platform/core/Math.h"
 
 namespace tf {
 

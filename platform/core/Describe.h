@@ -15,7 +15,7 @@ FieldInfo memberField(std::string name, M C::*member, bool state) {
   static_assert(std::is_base_of_v<C, T>, "field must belong to the described class or a base");
   return {std::move(name), false, state,
           [member](void* o, const Json& j, FieldReader& r) { FieldCodec<M>::read(j, static_cast<T*>(o)->*member, r); },
-          [member](const void* o) { return FieldCodec<M>::write(static_cast<const T*>(o)->*member); }};
+          [member](const void* o, Json& out) { FieldCodec<M>::write(static_cast<const T*>(o)->*member, out); }};
 }
 
 }  // namespace detail
@@ -47,7 +47,7 @@ template <class M>
 ClassBuilder<T>& ClassBuilder<T>::staticField(std::string name, M* variable) {
   info_.fields.push_back({std::move(name), true, true,
                           [variable](void*, const Json& j, FieldReader& r) { FieldCodec<M>::read(j, *variable, r); },
-                          [variable](const void*) { return FieldCodec<M>::write(*variable); }});
+                          [variable](const void*, Json& out) { FieldCodec<M>::write(*variable, out); }});
   return *this;
 }
 

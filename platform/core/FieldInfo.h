@@ -32,7 +32,10 @@ struct FieldInfo {
   // member): code and scripts read and write it, a content file may not set it.
   bool isState = false;
   std::function<void(void* owner, const Json& value, FieldReader& reader)> read;
-  std::function<Json(const void* owner)> write;
+  std::function<void(const void* owner, Json& out)> writeTo;
+
+  // The value as content writes it (the script player compares fields in this form).
+  Json write(const void* owner) const;
 };
 
 // A member's name as content writes it: the trailing underscore of a private member

@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

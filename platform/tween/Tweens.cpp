@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEvent.h"
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -22,10 +23,10 @@ struct FieldCodec<ui::UiCall> {
     v = std::move(call);
   }
 
-  static Json write(const ui::UiCall& v) {
-    Json out = {{"target", FieldCodec<ObjectRef>::write(v.target)}, {"operation", v.operation}};
+  static void write(const ui::UiCall& v, Json& out) {
+    out = {{"operation", v.operation}};
+    FieldCodec<ObjectRef>::write(v.target, out["target"]);
     if (v.argument) out["argument"] = *v.argument;
-    return out;
   }
 };
 
@@ -35,7 +36,7 @@ void readUiCalls(const Json& j, std::vector<UiCall>& calls, FieldReader& r) {
   FieldCodec<std::vector<UiCall>>::read(j, calls, r);
 }
 
-Json writeUiCalls(const std::vector<UiCall>& calls) { return FieldCodec<std::vector<UiCall>>::write(calls); }
+void writeUiCalls(const std::vector<UiCall>& calls, Json& out) { FieldCodec<std::vector<UiCall>>::write(calls, out); }
 
 namespace {
 
@@ -66,7 +67,8 @@ void runUiCalls(Runtime& runtime, const std::string& source, const std::vector<U
 
 template <class Value>
 void runUiCalls(Runtime& runtime, const std::string& source, const std::vector<UiCall>& calls, const Value& value) {
-  const Json written = FieldCodec<Value>::write(value);
+  Json written;
+  FieldCodec<Value>::write(value, written);
   runCalls(runtime, source, calls, &written);
 }
 

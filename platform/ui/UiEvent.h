@@ -64,15 +64,14 @@ class UiEvent {
 
 // A wired call list as content writes it: [{target, operation, argument}, ...].
 void readUiCalls(const Json& j, std::vector<UiCall>& calls, FieldReader& r);
-Json writeUiCalls(const std::vector<UiCall>& calls);
+void writeUiCalls(const std::vector<UiCall>& calls, Json& out);
 
 }  // namespace ui
 
-// `auto`: the JSON type is complete only where the codec is used, not here.
 template <class... Args>
 struct FieldCodec<ui::UiEvent<Args...>> {
   static void read(const Json& j, ui::UiEvent<Args...>& v, FieldReader& r) { ui::readUiCalls(j, v.calls, r); }
-  static auto write(const ui::UiEvent<Args...>& v) { return ui::writeUiCalls(v.calls); }
+  static void write(const ui::UiEvent<Args...>& v, Json& out) { ui::writeUiCalls(v.calls, out); }
 };
 
 }  // namespace tf

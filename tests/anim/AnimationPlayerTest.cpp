@@ -1,5 +1,5 @@
 // The named-clip Animation player.
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

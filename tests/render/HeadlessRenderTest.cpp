@@ -2,6 +2,7 @@
 
 #include "platform/render/MeshFilter.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextMesh.h"

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "tests/tween/TweenFixture.h"
 
 namespace tf {

@@ -1,5 +1,6 @@
 // Pressing elements by path, as the script player does.
 #include "platform/ui/Dropdown.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Press.h"

@@ -9,6 +9,7 @@
 
 #include "platform/app/SdlEvents.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Install.h"
 #include "platform/ui/Button.h"
