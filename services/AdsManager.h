@@ -8,6 +8,7 @@ namespace tf {
 class AdsManager : public Component {
  public:
   TF_COMPONENT(AdsManager);
+
   // The newest scene's manager; reads empty once that scene is unloaded.
   static Ref<AdsManager> instance;
 

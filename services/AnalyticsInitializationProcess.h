@@ -9,6 +9,7 @@ namespace tf {
 class AnalyticsInitializationProcess : public Component {
  public:
   TF_COMPONENT(AnalyticsInitializationProcess);
+
   // Game time (s) between the first frame and the check, so that the check's disk work does
   // not land on the frames that load the scene.
   static constexpr float kCheckDelay = 2.f;

@@ -11,6 +11,7 @@ class Runtime;
 class AudioListener : public Component {
  public:
   TF_COMPONENT(AudioListener);
+
   // The global volume: the master gain of everything audible, 0 and up (1 is unchanged).
   static float volume(const Runtime& runtime);
   static void setVolume(Runtime& runtime, float volume);

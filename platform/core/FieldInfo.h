@@ -1,7 +1,7 @@
 #pragma once
 // What reflection knows of one field: its content name, whether it is a setting or live
 // state, and how to read it from content and write it back. Light on purpose: headers
-// include this; the codecs that fill `read` and `write` (FieldCodec.h) are included
+// include this; the codecs that fill `read` and `writeTo` (FieldCodec.h) are included
 // only where a description is written (Describe.h) or content is read.
 #include <functional>
 #include <stdexcept>

@@ -16,7 +16,6 @@ class Button : public Selectable {
 
   // Runs the click handlers when the button takes input; false otherwise.
   bool click();
-
 };
 
 }  // namespace tf::ui

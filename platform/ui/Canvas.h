@@ -22,7 +22,6 @@ class Canvas : public Component {
   float scaleFactor() const;
   // The current screen in pixels (the drawable size; the reference resolution headless).
   Vec2 screenSize() const;
-
 };
 
 // The root canvas above (or on) an object; null when the object is not under one.

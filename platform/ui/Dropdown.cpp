@@ -1,8 +1,8 @@
 #include "platform/ui/Dropdown.h"
 
-#include "platform/core/Describe.h"
-
 #include <algorithm>
+
+#include "platform/core/Describe.h"
 
 namespace tf::ui {
 

@@ -23,7 +23,6 @@ class GridLayoutGroup : public Component {
   // Index of the child among the active children that the grid places; -1 when it places none.
   int cellIndexOf(const Object& child) const;
   int placedCount() const;
-
 };
 
 }  // namespace tf::ui

@@ -19,7 +19,6 @@ class Image : public Component {
   float fillAmount = 1;     // 0..1, for Filled
   float cornerRadius = 24;  // canvas units, for a panel without a sprite
   bool preserveAspect = false;
-
 };
 
 }  // namespace tf::ui

@@ -24,7 +24,6 @@ class RectTransform : public Component {
 
   // Pins both anchors to one point of the parent (a toast's placement).
   void setAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }
-
 };
 
 // The rectangle an object's UI children lay out in: its RectTransform's, a canvas's

@@ -1,9 +1,9 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/core/Describe.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/Describe.h"
 
 namespace tf::ui {
 

@@ -18,7 +18,6 @@ class Text : public Component {
   Color color{0.12f, 0.12f, 0.14f, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool raycastTarget = false;  // labels let touches through to the button beneath
-
 };
 
 }  // namespace tf::ui
