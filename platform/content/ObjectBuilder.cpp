@@ -5,6 +5,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -127,7 +128,7 @@ Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Trans
   if (isBuilding(t->path)) fail(p + "/template", "template \"" + path + "\" contains itself");
   // The template's own ids and references stay inside it; the instance is one object here.
   ObjectBuilder inner(scene_, t->path, this);
-  Object& root = inner.create(t->root, "", parent);
+  Object& root = inner.create(*t->root, "", parent);
   inner.applyFields();
   created_.insert(created_.end(), inner.created().begin(), inner.created().end());
   applyCommon(root, d, p, true);

@@ -8,6 +8,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
