@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bike/Motorcycle_Controller.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -38,24 +39,24 @@ void freeBody(const Ref<RigidBody>& body) {
 }  // namespace
 
 void BodyTrigger::describe(ClassBuilder<BodyTrigger>& c) {
-  c.field("race_Win", &BodyTrigger::race_Win)
-      .field("race_lose", &BodyTrigger::race_lose)
-      .staticField("finish", &BodyTrigger::finish)
-      .staticField("ins", &BodyTrigger::ins)
-      .field("bonesCrackSound", &BodyTrigger::bonesCrackSound)
-      .field("hitSound", &BodyTrigger::hitSound)
-      .field("oohCrowdSound", &BodyTrigger::oohCrowdSound)
-      .field("MainCameraaLayers", &BodyTrigger::MainCameraaLayers)
-      .field("bonesCrackSC", &BodyTrigger::bonesCrackSC)
-      .field("hitSC", &BodyTrigger::hitSC)
-      .field("oohCrowdSC", &BodyTrigger::oohCrowdSC)
-      .op("stopsss", &BodyTrigger::stopsss)
-      .op("NormilizeWait", &BodyTrigger::NormilizeWait)
-      .op("PlayerBikeFailssss", &BodyTrigger::PlayerBikeFailssss)
-      .op("MultiplayerIntertial", &BodyTrigger::MultiplayerIntertial)
-      .op("ShowDialogbox", &BodyTrigger::ShowDialogbox)
-      .op("Fail", &BodyTrigger::Fail)
-      .op("complete", &BodyTrigger::complete);
+  c.TF_FIELD(race_Win)
+      .TF_FIELD(race_lose)
+      .TF_STATIC(finish)
+      .TF_STATIC(ins)
+      .TF_FIELD(bonesCrackSound)
+      .TF_FIELD(hitSound)
+      .TF_FIELD(oohCrowdSound)
+      .TF_FIELD(MainCameraaLayers)
+      .TF_STATE(bonesCrackSC)
+      .TF_STATE(hitSC)
+      .TF_STATE(oohCrowdSC)
+      .TF_OP(stopsss)
+      .TF_OP(NormilizeWait)
+      .TF_OP(PlayerBikeFailssss)
+      .TF_OP(MultiplayerIntertial)
+      .TF_OP(ShowDialogbox)
+      .TF_OP(Fail)
+      .TF_OP(complete);
 }
 
 void BodyTrigger::start() {

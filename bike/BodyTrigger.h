@@ -14,6 +14,7 @@ class Motorcycle_Controller;
 // bike (a loose ragdoll), a touch of the "Finish" trigger completes the level.
 class BodyTrigger : public Component {
  public:
+  TF_COMPONENT(BodyTrigger);
   bool race_Win = false;
   bool race_lose = false;
   static inline bool finish = false;
@@ -25,8 +26,6 @@ class BodyTrigger : public Component {
   Ref<AudioSource> bonesCrackSC;
   Ref<AudioSource> hitSC;
   Ref<AudioSource> oohCrowdSC;
-
-  static void describe(ClassBuilder<BodyTrigger>& c);
 
   void onTriggerEnter(Collider& other) override;
 

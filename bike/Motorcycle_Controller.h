@@ -16,6 +16,7 @@ namespace tf {
 // object, which carries none of the simulated bodies.
 class Motorcycle_Controller : public Component {
  public:
+  TF_COMPONENT(Motorcycle_Controller);
   static inline Ref<Motorcycle_Controller> instance;
   bool forMobile = false;
   bool is2D = false;
@@ -70,8 +71,6 @@ class Motorcycle_Controller : public Component {
   bool is_OverrideControlPunch = false;
   ObjectRef fireObject;
   ObjectRef Bodyinner;
-
-  static void describe(ClassBuilder<Motorcycle_Controller>& c);
 
   // Called by the revive flow: respawn at the last checkpoint, then remove this bike.
   void ResetPlayer();

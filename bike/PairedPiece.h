@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -9,8 +10,8 @@ namespace tf {
 // one object per variant.
 class PairedPiece : public Component {
  public:
+  TF_COMPONENT(PairedPiece);
   ObjectRef partner;
-  static void describe(ClassBuilder<PairedPiece>& c) { c.field("partner", &PairedPiece::partner); }
 
  protected:
   void onEnable() override {

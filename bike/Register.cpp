@@ -9,11 +9,7 @@
 namespace tf {
 
 void registerBike(Runtime& runtime) {
-  auto& types = runtime.types();
-  types.add<Motorcycle_Controller>("Motorcycle_Controller");
-  types.add<BodyTrigger>("BodyTrigger");
-  types.add<PairedPiece>("PairedPiece");
-  types.add<SelectedBikeCharacter>("SelectedBikeCharacter");
+  registerComponents<Motorcycle_Controller, BodyTrigger, PairedPiece, SelectedBikeCharacter>(runtime.types());
 }
 
 }  // namespace tf

@@ -1,5 +1,6 @@
 #include "bike/SelectedBikeCharacter.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
@@ -20,23 +21,43 @@ void setShown(const ObjectRef& o, bool shown) {
 
 }  // namespace
 
+void FullDress::describeRecord(Fields<FullDress>& f) {
+  f.TF_FIELD(Helmet).TF_FIELD(Gloves).TF_FIELD(jacket).TF_FIELD(Pants).TF_FIELD(Shoes);
+}
+
+void PlayerSpecs::describeRecord(Fields<PlayerSpecs>& f) {
+  f.TF_FIELD(Bike)
+      .TF_FIELD(SelectedPlayer)
+      .TF_FIELD(Gloves)
+      .TF_FIELD(Heads)
+      .TF_FIELD(Jackets)
+      .TF_FIELD(Pants)
+      .TF_FIELD(Shoes)
+      .TF_FIELD(_fullDress)
+      .TF_FIELD(leftHand)
+      .TF_FIELD(rightHand)
+      .TF_FIELD(leftFoot)
+      .TF_FIELD(rightFoot)
+      .TF_FIELD(hips);
+}
+
 void SelectedBikeCharacter::describe(ClassBuilder<SelectedBikeCharacter>& c) {
-  c.staticField("instance", &SelectedBikeCharacter::instance)
-      .field("Player", &SelectedBikeCharacter::Player)
-      .field("LevelCounter", &SelectedBikeCharacter::LevelCounter)
-      .field("ModeCounter", &SelectedBikeCharacter::ModeCounter)
-      .field("BikeCounter", &SelectedBikeCharacter::BikeCounter)
-      .field("PlayerCounter", &SelectedBikeCharacter::PlayerCounter)
-      .field("GloveCounter", &SelectedBikeCharacter::GloveCounter)
-      .field("HeadsCounter", &SelectedBikeCharacter::HeadsCounter)
-      .field("JacketsCounter", &SelectedBikeCharacter::JacketsCounter)
-      .field("PantsCounter", &SelectedBikeCharacter::PantsCounter)
-      .field("ShoesCounter", &SelectedBikeCharacter::ShoesCounter)
-      .field("FullDressCounter", &SelectedBikeCharacter::FullDressCounter)
-      .field("Motorcycle_Controller", &SelectedBikeCharacter::Motorcycle_Controller)
-      .field("_PlayerSpecs", &SelectedBikeCharacter::_PlayerSpecs)
-      .op("GetLedger", &SelectedBikeCharacter::GetLedger)
-      .op("SelectedPlayer", &SelectedBikeCharacter::SelectedPlayer);
+  c.TF_STATIC(instance)
+      .TF_STATE(Player)
+      .TF_STATE(LevelCounter)
+      .TF_FIELD(ModeCounter)
+      .TF_FIELD(BikeCounter)
+      .TF_STATE(PlayerCounter)
+      .TF_STATE(GloveCounter)
+      .TF_STATE(HeadsCounter)
+      .TF_STATE(JacketsCounter)
+      .TF_STATE(PantsCounter)
+      .TF_STATE(ShoesCounter)
+      .TF_FIELD(FullDressCounter)
+      .TF_FIELD(Motorcycle_Controller)
+      .TF_FIELD(_PlayerSpecs)
+      .TF_OP(GetLedger)
+      .TF_OP(SelectedPlayer);
 }
 
 void SelectedBikeCharacter::start() {

@@ -11,23 +11,18 @@ namespace tf {
 
 // A whole outfit as the garage sells it; kept with the character, not applied in a level.
 struct FullDress {
+  TF_RECORD(FullDress);
   ObjectRef Helmet;
   ObjectRef Gloves;
   ObjectRef jacket;
   ObjectRef Pants;
   ObjectRef Shoes;
-  static void describeRecord(Fields<FullDress>& f) {
-    f.field("Helmet", &FullDress::Helmet)
-        .field("Gloves", &FullDress::Gloves)
-        .field("jacket", &FullDress::jacket)
-        .field("Pants", &FullDress::Pants)
-        .field("Shoes", &FullDress::Shoes);
-  }
 };
 
 // One rider character on a bike: its object, every variant of every outfit piece
 // modelled on it (in the garage's order), and the joints that hold it to the bike.
 struct PlayerSpecs {
+  TF_RECORD(PlayerSpecs);
   ObjectRef Bike;
   ObjectRef SelectedPlayer;
   std::vector<ObjectRef> Gloves;
@@ -41,27 +36,13 @@ struct PlayerSpecs {
   Ref<HingeJoint> leftFoot;
   Ref<HingeJoint> rightFoot;
   Ref<ConfigurableJoint> hips;
-  static void describeRecord(Fields<PlayerSpecs>& f) {
-    f.field("Bike", &PlayerSpecs::Bike)
-        .field("SelectedPlayer", &PlayerSpecs::SelectedPlayer)
-        .field("Gloves", &PlayerSpecs::Gloves)
-        .field("Heads", &PlayerSpecs::Heads)
-        .field("Jackets", &PlayerSpecs::Jackets)
-        .field("Pants", &PlayerSpecs::Pants)
-        .field("Shoes", &PlayerSpecs::Shoes)
-        .field("_fullDress", &PlayerSpecs::_fullDress)
-        .field("leftHand", &PlayerSpecs::leftHand)
-        .field("rightHand", &PlayerSpecs::rightHand)
-        .field("leftFoot", &PlayerSpecs::leftFoot)
-        .field("rightFoot", &PlayerSpecs::rightFoot)
-        .field("hips", &PlayerSpecs::hips);
-  }
 };
 
 // Dresses the bike's rider as the garage left it: shows the chosen character with the
 // chosen pieces and hands that character's joints to the bike controller.
 class SelectedBikeCharacter : public Component {
  public:
+  TF_COMPONENT(SelectedBikeCharacter);
   static inline Ref<SelectedBikeCharacter> instance;
   ObjectRef Player;
   int LevelCounter = 0;
@@ -76,8 +57,6 @@ class SelectedBikeCharacter : public Component {
   int FullDressCounter = 0;
   Ref<tf::Motorcycle_Controller> Motorcycle_Controller;
   std::vector<PlayerSpecs> _PlayerSpecs;
-
-  static void describe(ClassBuilder<SelectedBikeCharacter>& c);
 
   void GetLedger();
   void SelectedPlayer();

@@ -3,6 +3,8 @@
 #include "bike/Motorcycle_Controller.h"
 #include "levelplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Template.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -10,15 +12,15 @@
 namespace tf {
 
 void Checkpoint::describe(ClassBuilder<Checkpoint>& c) {
-  c.field("Anim", &Checkpoint::Anim)
-      .field("motorcycleMould", &Checkpoint::motorcycleMould)
-      .field("tagToCheck", &Checkpoint::tagToCheck)
-      .field("PickImage", &Checkpoint::PickImage)
-      .field("objectToChangeColor", &Checkpoint::objectToChangeColor)
-      .field("CheckPointImage", &Checkpoint::CheckPointImage)
-      .staticField("lastPoint", &Checkpoint::lastPoint)
-      .staticField("scoreAtLastPoint", &Checkpoint::scoreAtLastPoint)
-      .staticField("NewPlayer", &Checkpoint::NewPlayer);
+  c.TF_FIELD(Anim)
+      .TF_FIELD(motorcycleMould)
+      .TF_FIELD(tagToCheck)
+      .TF_STATE(PickImage)
+      .TF_FIELD(objectToChangeColor)
+      .TF_FIELD(CheckPointImage)
+      .TF_STATIC(lastPoint)
+      .TF_STATIC(scoreAtLastPoint)
+      .TF_STATIC(NewPlayer);
 }
 
 void Checkpoint::start() {

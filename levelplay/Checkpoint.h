@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/anim/Animator.h"
-#include "platform/content/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/MeshRenderer.h"
@@ -9,10 +8,15 @@
 
 namespace tf {
 
+// Held as assets only: Template.h, which holds a template's JSON, is for the code that
+// builds copies.
+struct Template;
+
 // A checkpoint along the track. The last one the player passed is where a revive puts
 // a fresh bike; that bookkeeping is shared by all checkpoints of the level.
 class Checkpoint : public Component {
  public:
+  TF_COMPONENT(Checkpoint);
   Ref<Animator> Anim;
   Asset<Template> motorcycleMould;
   std::string tagToCheck = "Player";
@@ -22,8 +26,6 @@ class Checkpoint : public Component {
   // The checkpoint to respawn at; the level's start point until one is taken. It reads
   // empty once its scene is unloaded, so each level run starts from its own start point.
   static inline ObjectRef lastPoint;
-
-  static void describe(ClassBuilder<Checkpoint>& c);
 
   // Respawns the bike at `lastPoint` and hands it to the level controller.
   static void Reset();

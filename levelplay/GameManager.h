@@ -4,7 +4,6 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Camera.h"
@@ -15,12 +14,17 @@
 
 namespace tf {
 
+// Held as assets only: Template.h, which holds a template's JSON, is for the code that
+// builds copies.
+struct Template;
+
 // The one controller of a level scene: spawns the chosen bike, hands over the controls
 // after the start delay, keeps the heads-up display current and owns the run's outcome
 // (revive offer, failure, completion) and the pause, restart, next and home flows. The
 // bike and the props reach it as their RaceControl.
 class GameManager : public Component, public RaceControl {
  public:
+  TF_COMPONENT(GameManager);
   static inline Ref<GameManager> instance;
   int BikeCounter = 0;
   int LevelCounter = 0;
@@ -70,8 +74,6 @@ class GameManager : public Component, public RaceControl {
   static constexpr int kRevives = 3;
   static constexpr int kLastLevel = 9;
   static constexpr int kTutorialEnd = 4;  // index of the tutorial element shown at first start
-
-  static void describe(ClassBuilder<GameManager>& c);
 
   void SetPlayer();
   void RevivePannel();

@@ -7,6 +7,8 @@
 
 namespace tf {
 
+void LevelBackButton::describe(ClassBuilder<LevelBackButton>&) {}
+
 void LevelBackButton::update() {
   const Input* input = runtime().service<Input>();
   if (!input || !input->pressedThisFrame(Key::Escape)) return;

@@ -9,7 +9,7 @@ namespace tf {
 // run's outcome it does nothing.
 class LevelBackButton : public Component {
  public:
-  static void describe(ClassBuilder<LevelBackButton>&) {}
+  TF_COMPONENT(LevelBackButton);
 
  protected:
   void update() override;

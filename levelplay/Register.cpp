@@ -12,14 +12,8 @@
 namespace tf {
 
 void registerLevelplay(Runtime& runtime) {
-  auto& types = runtime.types();
-  types.add<GameManager>("GameManager");
-  types.add<StartingAniamtion>("StartingAniamtion");
-  types.add<TimerCount>("TimerCount");
-  types.add<ScoreStats>("ScoreStats");
-  types.add<Checkpoint>("Checkpoint");
-  types.add<TrackSurface>("TrackSurface");
-  types.add<LevelBackButton>("LevelBackButton");
+  registerComponents<GameManager, StartingAniamtion, TimerCount, ScoreStats, Checkpoint, TrackSurface, LevelBackButton>(
+      runtime.types());
 }
 
 }  // namespace tf

@@ -5,6 +5,7 @@
 #include "levelplay/GameManager.h"
 #include "levelplay/PlayerData.h"
 #include "levelplay/TimerCount.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -18,26 +19,26 @@ void show(const Ref<ui::Text>& label, int value) {
 }  // namespace
 
 void ScoreStats::describe(ClassBuilder<ScoreStats>& c) {
-  c.staticField("instance", &ScoreStats::instance)
-      .field("LevelNumber", &ScoreStats::LevelNumber)
-      .field("CoinsCount", &ScoreStats::CoinsCount)
-      .field("FrontFlipCount", &ScoreStats::FrontFlipCount)
-      .field("FrontFlipScore", &ScoreStats::FrontFlipScore)
-      .field("BackFlipCount", &ScoreStats::BackFlipCount)
-      .field("BackFlipScore", &ScoreStats::BackFlipScore)
-      .field("TotalTimeCount", &ScoreStats::TotalTimeCount)
-      .field("TotalTimeScore", &ScoreStats::TotalTimeScore)
-      .field("TotalScore", &ScoreStats::TotalScore)
-      .field("levelNumberText", &ScoreStats::levelNumberText)
-      .field("FrontFlipText", &ScoreStats::FrontFlipText)
-      .field("BackFlipText", &ScoreStats::BackFlipText)
-      .field("TotalbackFlipScoreText", &ScoreStats::TotalbackFlipScoreText)
-      .field("TotalFrontFlipScoreText", &ScoreStats::TotalFrontFlipScoreText)
-      .field("TotalTimeText", &ScoreStats::TotalTimeText)
-      .field("TotalTimeScoreText", &ScoreStats::TotalTimeScoreText)
-      .field("TotalScoreText", &ScoreStats::TotalScoreText)
-      .field("CoinsScore", &ScoreStats::CoinsScore)
-      .op("SaveScore", &ScoreStats::SaveScore);
+  c.TF_STATIC(instance)
+      .TF_STATE(LevelNumber)
+      .TF_FIELD(CoinsCount)
+      .TF_FIELD(FrontFlipCount)
+      .TF_FIELD(FrontFlipScore)
+      .TF_FIELD(BackFlipCount)
+      .TF_FIELD(BackFlipScore)
+      .TF_STATE(TotalTimeCount)
+      .TF_FIELD(TotalTimeScore)
+      .TF_STATE(TotalScore)
+      .TF_FIELD(levelNumberText)
+      .TF_FIELD(FrontFlipText)
+      .TF_FIELD(BackFlipText)
+      .TF_FIELD(TotalbackFlipScoreText)
+      .TF_FIELD(TotalFrontFlipScoreText)
+      .TF_FIELD(TotalTimeText)
+      .TF_FIELD(TotalTimeScoreText)
+      .TF_FIELD(TotalScoreText)
+      .TF_FIELD(CoinsScore)
+      .TF_OP(SaveScore);
 }
 
 void ScoreStats::awake() { instance = this; }

@@ -11,6 +11,7 @@ namespace tf {
 // the coins reach it as their ScoreSheet.
 class ScoreStats : public Component, public ScoreSheet {
  public:
+  TF_COMPONENT(ScoreStats);
   static inline Ref<ScoreStats> instance;
   int LevelNumber = 0;  // shown on the result panel: the stored level plus 1
   int CoinsCount = 0;   // 10 per coin picked up
@@ -30,8 +31,6 @@ class ScoreStats : public Component, public ScoreSheet {
   Ref<ui::Text> TotalTimeScoreText;
   Ref<ui::Text> TotalScoreText;
   Ref<ui::Text> CoinsScore;
-
-  static void describe(ClassBuilder<ScoreStats>& c);
 
   // Fills the result panel and adds the run's total score to "Coins".
   void SaveScore();

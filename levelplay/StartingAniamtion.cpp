@@ -1,17 +1,18 @@
 #include "levelplay/StartingAniamtion.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 
 namespace tf {
 
 void StartingAniamtion::describe(ClassBuilder<StartingAniamtion>& c) {
-  c.field("SelectiveObject", &StartingAniamtion::SelectiveObject)
-      .field("Count", &StartingAniamtion::Count)
-      .field("Anim", &StartingAniamtion::Anim)
-      .field("AniamtionStartTimer", &StartingAniamtion::AniamtionStartTimer)
-      .field("CountDownTimer", &StartingAniamtion::CountDownTimer)
-      .field("ControlsCounter", &StartingAniamtion::ControlsCounter)
-      .field("_audioSource", &StartingAniamtion::_audioSource);
+  c.TF_FIELD(SelectiveObject)
+      .TF_FIELD(Count)
+      .TF_FIELD(Anim)
+      .TF_FIELD(AniamtionStartTimer)
+      .TF_FIELD(CountDownTimer)
+      .TF_FIELD(ControlsCounter)
+      .TF_STATE(_audioSource);
 }
 
 void StartingAniamtion::start() {

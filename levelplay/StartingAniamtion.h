@@ -10,6 +10,7 @@ namespace tf {
 // its sound after delays the level sets.
 class StartingAniamtion : public Component {
  public:
+  TF_COMPONENT(StartingAniamtion);
   ObjectRef SelectiveObject;
   ObjectRef Count;
   Ref<Animator> Anim;
@@ -17,8 +18,6 @@ class StartingAniamtion : public Component {
   float CountDownTimer = 0;       // seconds before the countdown display
   float ControlsCounter = 0;
   Ref<AudioSource> _audioSource;
-
-  static void describe(ClassBuilder<StartingAniamtion>& c);
 
   Routine StartAniamtion(float delay);
   Routine StartCountDown(float delay);

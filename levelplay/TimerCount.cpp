@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Time.h"
 
 namespace tf {
@@ -20,11 +21,11 @@ std::string twoDigits(long long v) {
 }  // namespace
 
 void TimerCount::describe(ClassBuilder<TimerCount>& c) {
-  c.staticField("instance", &TimerCount::instance)
-      .field("timeRemaining", &TimerCount::timeRemaining)
-      .field("timerIsRunning", &TimerCount::timerIsRunning)
-      .field("timeText", &TimerCount::timeText)
-      .op("DisplayTime", &TimerCount::DisplayTime);
+  c.TF_STATIC(instance)
+      .TF_FIELD(timeRemaining)
+      .TF_FIELD(timerIsRunning)
+      .TF_FIELD(timeText)
+      .TF_OP(DisplayTime);
 }
 
 void TimerCount::awake() { instance = this; }

@@ -10,12 +10,11 @@ namespace tf {
 // The race clock: counts the seconds ridden (upwards) and shows them as minutes and seconds.
 class TimerCount : public Component {
  public:
+  TF_COMPONENT(TimerCount);
   static inline Ref<TimerCount> instance;
   float timeRemaining = 0;  // seconds ridden so far
   bool timerIsRunning = false;
   Ref<ui::Text> timeText;
-
-  static void describe(ClassBuilder<TimerCount>& c);
 
   void DisplayTime(float timeToDisplay);
 

@@ -9,6 +9,8 @@
 
 namespace tf {
 
+void TrackSurface::describe(ClassBuilder<TrackSurface>&) {}
+
 void TrackSurface::awake() {
   MeshFilter* filter = object().getComponent<MeshFilter>();
   if (!filter) {

@@ -8,7 +8,7 @@ namespace tf {
 // profile draws, so a ramp or a hill is authored once, as a few X-Y points.
 class TrackSurface : public Component {
  public:
-  static void describe(ClassBuilder<TrackSurface>&) {}
+  TF_COMPONENT(TrackSurface);
 
  protected:
   void awake() override;

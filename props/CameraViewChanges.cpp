@@ -1,5 +1,6 @@
 #include "props/CameraViewChanges.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "race/RaceControl.h"
@@ -7,14 +8,14 @@
 namespace tf {
 
 void CameraViewChanges::describe(ClassBuilder<CameraViewChanges>& c) {
-  c.field("MainCamera", &CameraViewChanges::MainCamera)
-      .field("SmoothFollow", &CameraViewChanges::SmoothFollow)
-      .field("FieldofView", &CameraViewChanges::FieldofView)
-      .field("Distance", &CameraViewChanges::Distance)
-      .field("Height", &CameraViewChanges::Height)
-      .field("RotationDefault", &CameraViewChanges::RotationDefault)
-      .op("CheckView", &CameraViewChanges::CheckView)
-      .op("ChangeFieldofView", &CameraViewChanges::ChangeFieldofView);
+  c.TF_STATE(MainCamera)
+      .TF_STATE(SmoothFollow)
+      .TF_FIELD(FieldofView)
+      .TF_FIELD(Distance)
+      .TF_FIELD(Height)
+      .TF_FIELD(RotationDefault)
+      .TF_OP(CheckView)
+      .TF_OP(ChangeFieldofView);
 }
 
 void CameraViewChanges::start() {

@@ -10,6 +10,7 @@ namespace tf {
 // follow distance, height and viewing direction, until another volume changes them.
 class CameraViewChanges : public Component {
  public:
+  TF_COMPONENT(CameraViewChanges);
   Ref<Camera> MainCamera;
   Ref<tf::SmoothFollow> SmoothFollow;
   float FieldofView = 60;      // degrees, vertical
@@ -17,7 +18,6 @@ class CameraViewChanges : public Component {
   float Height = 5;            // metres
   Vec3 RotationDefault{0};     // Euler degrees given to the follow target
 
-  static void describe(ClassBuilder<CameraViewChanges>& c);
   void CheckView();
   void ChangeFieldofView();
   void onTriggerEnter(Collider& other) override;

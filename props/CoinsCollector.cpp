@@ -1,5 +1,6 @@
 #include "props/CoinsCollector.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -8,7 +9,9 @@
 
 namespace tf {
 
-void CoinsCollector::describe(ClassBuilder<CoinsCollector>& c) { c.field("NewAnim", &CoinsCollector::NewAnim); }
+void CoinsCollector::describe(ClassBuilder<CoinsCollector>& c) {
+  c.TF_STATE(NewAnim);
+}
 
 void CoinsCollector::start() { NewAnim = object().getComponentInChildren<Animator>(true); }
 

@@ -9,9 +9,9 @@ namespace tf {
 // animation and pays 10 into the run's coin count; the coin goes 3 s later.
 class CoinsCollector : public Component {
  public:
+  TF_COMPONENT(CoinsCollector);
   Ref<Animator> NewAnim;
 
-  static void describe(ClassBuilder<CoinsCollector>& c);
   void onTriggerEnter(Collider& other) override;
 
  protected:

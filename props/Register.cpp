@@ -8,9 +8,7 @@
 namespace tf {
 
 void registerProps(Runtime& runtime) {
-  runtime.types().add<SmoothFollow>("SmoothFollow");
-  runtime.types().add<CameraViewChanges>("CameraViewChanges");
-  runtime.types().add<CoinsCollector>("CoinsCollector");
+  registerComponents<SmoothFollow, CameraViewChanges, CoinsCollector>(runtime.types());
 }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include "props/SmoothFollow.h"
 
 #include "bike/Motorcycle_Controller.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
@@ -13,28 +14,28 @@ constexpr float kGradualMoments[18] = {0.1f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.5
 }  // namespace
 
 void SmoothFollow::describe(ClassBuilder<SmoothFollow>& c) {
-  c.field("target", &SmoothFollow::target)
-      .field("distance", &SmoothFollow::distance)
-      .field("height", &SmoothFollow::height)
-      .staticField("ins", &SmoothFollow::ins)
-      .field("heightDamping", &SmoothFollow::heightDamping)
-      .field("rotationDamping", &SmoothFollow::rotationDamping)
-      .field("childCamera", &SmoothFollow::childCamera)
-      .field("DeafultRotaion", &SmoothFollow::DeafultRotaion)
-      .field("DeafultPosition", &SmoothFollow::DeafultPosition)
-      .op("SetCamera", &SmoothFollow::SetCamera)
-      .op("ChangeCameraAngleTop", &SmoothFollow::ChangeCameraAngleTop)
-      .op("ChangeCameraAngleNormal", &SmoothFollow::ChangeCameraAngleNormal)
-      .op("ChangeCameraDistanceZoomOut", &SmoothFollow::ChangeCameraDistanceZoomOut)
-      .op("ChangeCameraDistanceZoomIn", &SmoothFollow::ChangeCameraDistanceZoomIn)
-      .op("camerasssZoomOut", &SmoothFollow::camerasssZoomOut)
-      .op("camerasssZoomIN", &SmoothFollow::camerasssZoomIN)
-      .op("camerasssDisOut", &SmoothFollow::camerasssDisOut)
-      .op("zooomOutdissss", &SmoothFollow::zooomOutdissss)
-      .op("camerasssDisIN", &SmoothFollow::camerasssDisIN)
-      .op("zooomdissss", &SmoothFollow::zooomdissss)
-      .op("camerasssZoomOutFieldOfView", &SmoothFollow::camerasssZoomOutFieldOfView)
-      .op("camerasssZoomInFieldOfView", &SmoothFollow::camerasssZoomInFieldOfView);
+  c.TF_FIELD(target)
+      .TF_FIELD(distance)
+      .TF_FIELD(height)
+      .TF_STATIC(ins)
+      .TF_FIELD(heightDamping)
+      .TF_FIELD(rotationDamping)
+      .TF_FIELD(childCamera)
+      .TF_FIELD(DeafultRotaion)
+      .TF_FIELD(DeafultPosition)
+      .TF_OP(SetCamera)
+      .TF_OP(ChangeCameraAngleTop)
+      .TF_OP(ChangeCameraAngleNormal)
+      .TF_OP(ChangeCameraDistanceZoomOut)
+      .TF_OP(ChangeCameraDistanceZoomIn)
+      .TF_OP(camerasssZoomOut)
+      .TF_OP(camerasssZoomIN)
+      .TF_OP(camerasssDisOut)
+      .TF_OP(zooomOutdissss)
+      .TF_OP(camerasssDisIN)
+      .TF_OP(zooomdissss)
+      .TF_OP(camerasssZoomOutFieldOfView)
+      .TF_OP(camerasssZoomInFieldOfView);
 }
 
 void SmoothFollow::start() { ins = this; }

@@ -9,6 +9,7 @@ namespace tf {
 // height and heading, and stares at the wreck once the rider has crashed.
 class SmoothFollow : public Component {
  public:
+  TF_COMPONENT(SmoothFollow);
   ObjectRef target;           // the bike's Bodyinner
   float distance = 10;        // metres behind the target
   float height = 5;           // metres above the target
@@ -18,8 +19,6 @@ class SmoothFollow : public Component {
   Ref<Camera> childCamera;
   Vec3 DeafultRotaion{0};     // Euler degrees given to the target by SetCamera
   Vec3 DeafultPosition{0};    // offset added to the target by SetCamera
-
-  static void describe(ClassBuilder<SmoothFollow>& c);
 
   void SetCamera();
   void ChangeCameraAngleTop() { height = 10; }

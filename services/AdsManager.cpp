@@ -1,6 +1,12 @@
 #include "services/AdsManager.h"
 
+#include "platform/core/Describe.h"
+
 namespace tf {
+
+void AdsManager::describe(ClassBuilder<AdsManager>& c) {
+  c.TF_OP(OnShowInterstitial);
+}
 
 Ref<AdsManager> AdsManager::instance;
 

@@ -7,15 +7,13 @@ namespace tf {
 // The ad component of a scene that shows ads. Callers reach it through `instance`.
 class AdsManager : public Component {
  public:
+  TF_COMPONENT(AdsManager);
+
   // The newest scene's manager; reads empty once that scene is unloaded.
   static Ref<AdsManager> instance;
 
   // Shows the loaded interstitial; with none loaded, only says so.
   void OnShowInterstitial();
-
-  static void describe(ClassBuilder<AdsManager>& c) {
-    c.op("OnShowInterstitial", &AdsManager::OnShowInterstitial);
-  }
 
  protected:
   void awake() override;

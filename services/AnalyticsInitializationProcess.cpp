@@ -4,9 +4,14 @@
 #include <string>
 
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
+
+void AnalyticsInitializationProcess::describe(ClassBuilder<AnalyticsInitializationProcess>& c) {
+  c.TF_OP(OnInit);
+}
 
 void AnalyticsInitializationProcess::start() { invoke("OnInit", kCheckDelay); }
 

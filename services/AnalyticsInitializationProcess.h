@@ -8,15 +8,13 @@ namespace tf {
 // the scene starts. Nothing waits for the answer; events are recorded either way.
 class AnalyticsInitializationProcess : public Component {
  public:
+  TF_COMPONENT(AnalyticsInitializationProcess);
+
   // Game time (s) between the first frame and the check, so that the check's disk work does
   // not land on the frames that load the scene.
   static constexpr float kCheckDelay = 2.f;
 
   void OnInit();
-
-  static void describe(ClassBuilder<AnalyticsInitializationProcess>& c) {
-    c.op("OnInit", &AnalyticsInitializationProcess::OnInit);
-  }
 
  protected:
   void start() override;

@@ -7,8 +7,7 @@
 namespace tf {
 
 void registerServices(Runtime& runtime) {
-  runtime.types().add<AdsManager>("AdsManager");
-  runtime.types().add<AnalyticsInitializationProcess>("AnalyticsInitializationProcess");
+  registerComponents<AdsManager, AnalyticsInitializationProcess>(runtime.types());
 }
 
 }  // namespace tf

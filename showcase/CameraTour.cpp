@@ -2,12 +2,32 @@
 
 #include <cstdio>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
 namespace tf {
+
+void TourStop::describeRecord(Fields<TourStop>& f) {
+  f.TF_FIELD(name).TF_FIELD(position).TF_FIELD(lookAt).TF_FIELD(fieldOfView);
+}
+
+void CameraTour::describe(ClassBuilder<CameraTour>& c) {
+  c.TF_FIELD(stops)
+      .TF_FIELD(travelSeconds)
+      .TF_FIELD(holdSeconds)
+      .TF_FIELD(pace)
+      .TF_FIELD(loop)
+      .TF_FIELD(touring)
+      .TF_FIELD(ease)
+      .TF_STATE(arrivals)
+      .TF_OP(Next)
+      .TF_OP(GoTo)
+      .TF_OP(SetTouring)
+      .TF_OP(SetPace);
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -11,17 +12,11 @@ namespace tf {
 
 // One place the tour stops at: where the camera stands and what it looks at.
 struct TourStop {
+  TF_RECORD(TourStop);
   std::string name;
   Vec3 position{0, 0, 0};  // world, metres
   Vec3 lookAt{0, 0, -1};   // world point, metres
   float fieldOfView = 0;   // degrees; 0 keeps the camera's own
-
-  static void describeRecord(Fields<TourStop>& f) {
-    f.field("name", &TourStop::name)
-        .field("position", &TourStop::position)
-        .field("lookAt", &TourStop::lookAt)
-        .field("fieldOfView", &TourStop::fieldOfView);
-  }
 };
 
 // The sandbox's camera operator: tweens its object (the camera) from stop to stop,
@@ -29,6 +24,7 @@ struct TourStop {
 // every arrival. The UI panel steers it through the named operations.
 class CameraTour : public Component {
  public:
+  TF_COMPONENT(CameraTour);
   std::vector<TourStop> stops;
   float travelSeconds = 4;  // per leg at pace 1, scaled time
   float holdSeconds = 1.5f;
@@ -37,21 +33,6 @@ class CameraTour : public Component {
   bool touring = true;
   Ease ease = Ease::InOutQuad;
   int arrivals = 0;  // stops reached since the tour began
-
-  static void describe(ClassBuilder<CameraTour>& c) {
-    c.field("stops", &CameraTour::stops)
-        .field("travelSeconds", &CameraTour::travelSeconds)
-        .field("holdSeconds", &CameraTour::holdSeconds)
-        .field("pace", &CameraTour::pace)
-        .field("loop", &CameraTour::loop)
-        .field("touring", &CameraTour::touring)
-        .field("ease", &CameraTour::ease)
-        .field("arrivals", &CameraTour::arrivals)
-        .op("Next", &CameraTour::Next)
-        .op("GoTo", &CameraTour::GoTo)
-        .op("SetTouring", &CameraTour::SetTouring)
-        .op("SetPace", &CameraTour::SetPace);
-  }
 
   void Next();          // straight on to the stop after the one ahead
   void GoTo(int stop);  // straight to that stop (index into stops)

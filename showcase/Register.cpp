@@ -7,8 +7,7 @@
 namespace tf {
 
 void registerShowcase(Runtime& runtime) {
-  runtime.types().add<Ticker>("Ticker");
-  runtime.types().add<CameraTour>("CameraTour");
+  registerComponents<Ticker, CameraTour>(runtime.types());
 }
 
 }  // namespace tf

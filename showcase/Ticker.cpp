@@ -1,17 +1,18 @@
 #include "showcase/Ticker.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
 
 void Ticker::describe(ClassBuilder<Ticker>& c) {
-  c.field("interval", &Ticker::interval)
-      .field("finishAfter", &Ticker::finishAfter)
-      .field("label", &Ticker::label)
-      .field("ticks", &Ticker::ticks)
-      .field("fixedSteps", &Ticker::fixedSteps)
-      .op("Finish", &Ticker::Finish)
-      .op("SlowDown", &Ticker::SlowDown);
+  c.TF_FIELD(interval)
+      .TF_FIELD(finishAfter)
+      .TF_FIELD(label)
+      .TF_STATE(ticks)
+      .TF_STATE(fixedSteps)
+      .TF_OP(Finish)
+      .TF_OP(SlowDown);
 }
 
 void Ticker::start() {

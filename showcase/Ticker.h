@@ -11,13 +11,13 @@ namespace tf {
 // It shows routines, delayed calls and scaled time working in a headless run.
 class Ticker : public Component {
  public:
+  TF_COMPONENT(Ticker);
   float interval = 1;      // seconds
   float finishAfter = 3;   // seconds
   std::string label = "tick";
   int ticks = 0;
   int fixedSteps = 0;
 
-  static void describe(ClassBuilder<Ticker>& c);
   void Finish();
   void SlowDown();  // time scale 0.1, as a paused level runs
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentFiles.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

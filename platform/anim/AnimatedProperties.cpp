@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
 

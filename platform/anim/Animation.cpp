@@ -4,10 +4,19 @@
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/anim/ClipEvents.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
+
+void Animation::describe(ClassBuilder<Animation>& c) {
+  c.TF_FIELD(clip)
+      .TF_FIELD(clips)
+      .TF_FIELD(playAutomatically)
+      .op("Play", &Self::playNamed)
+      .op("Stop", &Self::stop);
+}
 
 void Animation::onEnable() {
   if (playAutomatically && clip) play();

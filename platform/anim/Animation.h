@@ -6,7 +6,6 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Channels.h"
 #include "platform/core/Component.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -16,17 +15,10 @@ namespace tf {
 // playAutomatically is set. A clip that does not loop stops on its last pose.
 class Animation : public Component {
  public:
+  TF_COMPONENT(Animation);
   Asset<AnimationClip> clip;                // the default clip
   std::vector<Asset<AnimationClip>> clips;  // the others, by their names
   bool playAutomatically = true;
-
-  static void describe(ClassBuilder<Animation>& c) {
-    c.field("clip", &Animation::clip)
-        .field("clips", &Animation::clips)
-        .field("playAutomatically", &Animation::playAutomatically)
-        .op("Play", &Animation::playNamed)
-        .op("Stop", &Animation::stop);
-  }
 
   // Starts the default clip from its beginning; false when there is none.
   bool play();

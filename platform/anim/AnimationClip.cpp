@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/content/JsonPlace.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 
@@ -142,7 +144,9 @@ std::shared_ptr<AnimationClip> parseClip(const Json& json, const std::string& fi
         ew.at("time").fail("expected a time of 0 s or more");
       if (!e["operation"].is_string() || e["operation"].get<std::string>().empty())
         ew.at("operation").fail("expected an operation name");
-      ClipEvent ev{e["time"].get<float>(), e["operation"].get<std::string>(), e.value("argument", Json())};
+      const Json argument = e.value("argument", Json());
+      ClipEvent ev{e["time"].get<float>(), e["operation"].get<std::string>(),
+                   argument.is_null() ? nullptr : std::make_shared<const Json>(argument)};
       if (!clip->events.empty() && ev.time < clip->events.back().time) ew.at("time").fail("events must be in time order");
       lastKey = std::max(lastKey, ev.time);
       clip->events.push_back(std::move(ev));

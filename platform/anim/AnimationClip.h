@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/JsonFwd.h"
 
 namespace tf {
 
@@ -39,7 +39,7 @@ struct Curve {
 struct ClipEvent {
   float time = 0;  // seconds from the clip's start
   std::string operation;
-  Json argument;  // null: the operation is called without one
+  std::shared_ptr<const Json> argument;  // empty: the operation is called without one
 };
 
 // Keyframed curves played by the Animator's states and the Animation player.

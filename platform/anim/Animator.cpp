@@ -5,10 +5,19 @@
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/anim/ClipEvents.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
+
+void Animator::describe(ClassBuilder<Animator>& c) {
+  c.TF_FIELD(controller)
+      .TF_FIELD(speed)
+      .op("Play", &Self::playNamed)
+      .op("SetTrigger", &Self::setTriggerNamed)
+      .op("ResetTrigger", &Self::resetTriggerNamed);
+}
 
 namespace {
 const char* typeName(ParameterType t) {

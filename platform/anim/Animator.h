@@ -7,7 +7,6 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Channels.h"
 #include "platform/core/Component.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -19,16 +18,9 @@ namespace tf {
 // and advances nothing; its parameters can still be set.
 class Animator : public Component {
  public:
+  TF_COMPONENT(Animator);
   Asset<AnimatorController> controller;
   float speed = 1;  // multiplies every state's own speed
-
-  static void describe(ClassBuilder<Animator>& c) {
-    c.field("controller", &Animator::controller)
-        .field("speed", &Animator::speed)
-        .op("Play", &Animator::playNamed)
-        .op("SetTrigger", &Animator::setTriggerNamed)
-        .op("ResetTrigger", &Animator::resetTriggerNamed);
-  }
 
   // Unknown names and values of the wrong type are logged once and change nothing;
   // getters read false / 0 for them.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/content/JsonPlace.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 

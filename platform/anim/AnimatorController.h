@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/FieldCodec.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/JsonFwd.h"
 
 namespace tf {
 

@@ -34,7 +34,7 @@ void passedEvents(const AnimationClip& clip, double from, double to, bool loop, 
 void fireEvents(Object& target, const std::vector<ClipEvent>& events, const std::string& owner) {
   for (const ClipEvent& e : events) {
     try {
-      sendMessage(target, e.operation, e.argument.is_null() ? nullptr : &e.argument);
+      sendMessage(target, e.operation, e.argument.get());
     } catch (const FieldError& error) {
       target.runtime().log().write(owner + ": event " + e.operation + ": " + error.what());
     }

@@ -14,8 +14,7 @@ namespace tf {
 void installAnim(Runtime& runtime) {
   if (runtime.service<AnimatedProperties>()) return;  // a second system would advance everything twice
   runtime.provide(std::make_unique<AnimatedProperties>());
-  runtime.types().add<Animator>("Animator");
-  runtime.types().add<Animation>("Animation");
+  registerComponents<Animator, Animation>(runtime.types());
   runtime.assets().setLoader<AnimatorController>(
       "AnimatorController", [&runtime](const std::string& path) { return loadController(runtime, path); });
   runtime.assets().setLoader<AnimationClip>(

@@ -14,6 +14,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Install.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"

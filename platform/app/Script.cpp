@@ -3,6 +3,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/core/Json.h"
+
 namespace tf {
 
 namespace {
@@ -75,7 +77,7 @@ Script parseScript(const std::string& text, const std::string& file) {
     if (s.contains("call")) {
       step.kind = ScriptStep::Kind::Call, step.text = stringField(s, "call", file, i), ++kinds;
       step.operation = stringField(s, "operation", file, i);
-      if (s.contains("argument")) step.argument = s["argument"];
+      if (s.contains("argument")) step.argument = std::make_shared<const Json>(s["argument"]);
     }
     if (s.contains("waitLog")) {
       step.kind = ScriptStep::Kind::WaitLog, step.text = stringField(s, "waitLog", file, i), ++kinds;
@@ -86,7 +88,7 @@ Script parseScript(const std::string& text, const std::string& file) {
     }
     if (s.contains("expect")) {
       checkExpect(s["expect"], file, i);
-      step.kind = ScriptStep::Kind::Expect, step.expect = s["expect"], ++kinds;
+      step.kind = ScriptStep::Kind::Expect, step.expect = std::make_shared<const Json>(s["expect"]), ++kinds;
     }
     if (kinds != 1)
       bad(file, i, "a step does exactly one of press, release, tilt, click, call, waitLog, expect");

@@ -1,9 +1,9 @@
 #pragma once
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/JsonFwd.h"
 
 namespace tf {
 
@@ -14,10 +14,10 @@ struct ScriptStep {
   double at = 0;
   std::string text;   // key name, object path, or awaited log text
   std::string operation;
-  std::optional<Json> argument;
+  std::shared_ptr<const Json> argument;  // Call: empty for none
   float tilt = 0;
   double timeout = 30;  // WaitLog: seconds of unscaled time before it fails
-  Json expect;          // Expect: the expectation object
+  std::shared_ptr<const Json> expect;  // Expect: the expectation object
   size_t index = 0;     // position in the file, for messages
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
 
@@ -94,7 +96,7 @@ bool ScriptPlayer::run(Runtime& runtime, const ScriptStep& step) {
       Object* o = findObject(step.text);
       if (!o) return true;
       try {
-        int n = sendMessage(*o, step.operation, step.argument ? &*step.argument : nullptr);
+        int n = sendMessage(*o, step.operation, step.argument.get());
         if (n == 0) fail(step, "no component of \"" + step.text + "\" has the operation " + step.operation);
       } catch (const std::exception& e) {
         fail(step, "calling " + step.operation + ": " + e.what());
@@ -124,7 +126,7 @@ bool ScriptPlayer::run(Runtime& runtime, const ScriptStep& step) {
 }
 
 bool ScriptPlayer::check(Runtime& runtime, const ScriptStep& step, std::string& why) {
-  const Json& e = step.expect;
+  const Json& e = *step.expect;
   Scene* scene = runtime.scene();
   if (e.contains("store")) {
     if (!host_.store) {
@@ -200,7 +202,9 @@ bool ScriptPlayer::check(Runtime& runtime, const ScriptStep& step, std::string& 
     for (int i = 0; i < 3; ++i) {
       double lo = p["min"][i].get<double>(), hi = p["max"][i].get<double>();
       if (pos[i] < lo || pos[i] > hi) {
-        why = "\"" + path + "\" is at " + FieldCodec<Vec3>::write(pos).dump() + ", outside " + p["min"].dump() +
+        Json at;
+        FieldCodec<Vec3>::write(pos, at);
+        why = "\"" + path + "\" is at " + at.dump() + ", outside " + p["min"].dump() +
               ".." + p["max"].dump();
         return false;
       }

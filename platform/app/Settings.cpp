@@ -3,6 +3,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsLayers.h"
 

@@ -5,6 +5,8 @@
 
 namespace tf {
 
+void AudioListener::describe(ClassBuilder<AudioListener>&) {}
+
 float AudioListener::volume(const Runtime& runtime) {
   const Audio* audio = runtime.service<Audio>();
   return audio ? audio->listenerVolume() : 1.f;

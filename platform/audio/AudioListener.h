@@ -10,11 +10,11 @@ class Runtime;
 // from its position and orientation. When several are enabled, the latest one hears.
 class AudioListener : public Component {
  public:
+  TF_COMPONENT(AudioListener);
+
   // The global volume: the master gain of everything audible, 0 and up (1 is unchanged).
   static float volume(const Runtime& runtime);
   static void setVolume(Runtime& runtime, float volume);
-
-  static void describe(ClassBuilder<AudioListener>&) {}
 
  protected:
   void onEnable() override;

@@ -1,8 +1,26 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
+
+void AudioSource::describe(ClassBuilder<AudioSource>& c) {
+  c.TF_FIELD(clip)
+      .TF_FIELD(volume)
+      .TF_FIELD(pitch)
+      .TF_FIELD(loop)
+      .TF_FIELD(playOnAwake)
+      .TF_FIELD(spatialBlend)
+      .TF_FIELD(minDistance)
+      .TF_FIELD(maxDistance)
+      .TF_FIELD(rolloffMode)
+      .TF_FIELD(mute)
+      .TF_OP(Play)
+      .TF_OP(Stop)
+      .TF_OP(Pause)
+      .TF_OP(UnPause);
+}
 
 Audio* AudioSource::audio() const { return runtime().service<Audio>(); }
 

@@ -11,6 +11,7 @@ namespace tf {
 // number of overlapping one-shots. Field changes are heard from the next frame on.
 class AudioSource : public Component {
  public:
+  TF_COMPONENT(AudioSource);
   Asset<AudioClip> clip;
   float volume = 1;  // 0..1
   float pitch = 1;   // speed factor: 2 plays an octave up in half the time
@@ -40,23 +41,6 @@ class AudioSource : public Component {
 
   // Destroys the object once its clip has finished (temporary sources).
   void destroyObjectWhenDone() { destroyObjectWhenDone_ = true; }
-
-  static void describe(ClassBuilder<AudioSource>& c) {
-    c.field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("spatialBlend", &AudioSource::spatialBlend)
-        .field("minDistance", &AudioSource::minDistance)
-        .field("maxDistance", &AudioSource::maxDistance)
-        .field("rolloffMode", &AudioSource::rolloffMode)
-        .field("mute", &AudioSource::mute)
-        .op("Play", &AudioSource::Play)
-        .op("Stop", &AudioSource::Stop)
-        .op("Pause", &AudioSource::Pause)
-        .op("UnPause", &AudioSource::UnPause);
-  }
 
  protected:
   void onEnable() override;

@@ -46,8 +46,7 @@ std::shared_ptr<AudioClip> loadClip(Runtime& runtime, Audio& audio, const std::s
 void installAudio(Runtime& runtime, AudioBackendKind kind) { installAudio(runtime, openBackend(runtime, kind)); }
 
 void installAudio(Runtime& runtime, std::unique_ptr<VoiceBackend> backend) {
-  runtime.types().add<AudioSource>("AudioSource");
-  runtime.types().add<AudioListener>("AudioListener");
+  registerComponents<AudioSource, AudioListener>(runtime.types());
   Audio& audio = runtime.provide(std::make_unique<Audio>(std::move(backend)));
   runtime.assets().setLoader<AudioClip>(
       "AudioClip", [&runtime, &audio](const std::string& path) { return loadClip(runtime, audio, path); });

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/audio/AudioClip.h"
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Asset.h"
 #include "platform/core/Math.h"
 
 namespace tf {

@@ -5,6 +5,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -127,7 +128,7 @@ Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Trans
   if (isBuilding(t->path)) fail(p + "/template", "template \"" + path + "\" contains itself");
   // The template's own ids and references stay inside it; the instance is one object here.
   ObjectBuilder inner(scene_, t->path, this);
-  Object& root = inner.create(t->root, "", parent);
+  Object& root = inner.create(*t->root, "", parent);
   inner.applyFields();
   created_.insert(created_.end(), inner.created().begin(), inner.created().end());
   applyCommon(root, d, p, true);
@@ -142,7 +143,6 @@ Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Trans
 
 void ObjectBuilder::applyFields() {
   for (auto& pf : fields_) {
-    const ClassInfo* info = pf.component->classInfo();
     for (auto it = pf.desc->begin(); it != pf.desc->end(); ++it) {
       const std::string& key = it.key();
       if (key == "type" || key == "comment") continue;
@@ -152,13 +152,7 @@ void ObjectBuilder::applyFields() {
         pf.component->setEnabled(it.value().get<bool>());
         continue;
       }
-      const FieldInfo* f = info ? info->field(key) : nullptr;
-      if (!f) fail(fp, "unknown field \"" + key + "\" of " + pf.component->className());
-      try {
-        f->read(pf.component, it.value(), *this);
-      } catch (const FieldError& e) {
-        fail(fp, e.what());
-      }
+      readField(*pf.component, key, it.value(), fp);
     }
   }
   fields_.clear();
@@ -189,12 +183,22 @@ void ObjectBuilder::applyOverride(const PendingOverride& o) {
   std::string type = last.substr(0, dot), field = last.substr(dot + 1);
   Component* c = target->getComponent(type);
   if (!c) fail(o.jsonPath, "object \"" + target->name() + "\" has no " + type);
-  const FieldInfo* f = c->classInfo()->field(field);
-  if (!f) fail(o.jsonPath, "unknown field \"" + field + "\" of " + type);
+  readField(*c, field, *o.value, o.jsonPath);
+}
+
+void ObjectBuilder::readField(Component& c, const std::string& name, const Json& value, const std::string& jsonPath) {
+  const ClassInfo* info = c.classInfo();
+  const FieldInfo* f = info ? info->field(name) : nullptr;
+  if (!f) fail(jsonPath, "unknown field \"" + name + "\" of " + c.className());
+  // The game sets these while it runs; a value written here would be overwritten or,
+  // worse, taken for a setting that the game never reads.
+  if (f->isState)
+    fail(jsonPath, "field \"" + name + "\" of " + c.className() + " is live state, set by the game as it runs; " +
+                       "content cannot set it");
   try {
-    f->read(c, *o.value, *this);
+    f->read(&c, value, *this);
   } catch (const FieldError& e) {
-    fail(o.jsonPath, e.what());
+    fail(jsonPath, e.what());
   }
 }
 

@@ -44,6 +44,8 @@ class ObjectBuilder : public FieldReader {
   void applyCommon(Object& o, const Json& desc, const std::string& jsonPath, bool isInstance);
   void applyOverride(const PendingOverride& o);
   bool isBuilding(const std::string& templateFile) const;
+  // Sets one field from content; unknown fields and live state are content errors.
+  void readField(Component& c, const std::string& name, const Json& value, const std::string& jsonPath);
   [[noreturn]] void fail(const std::string& jsonPath, const std::string& problem) const;
 
   Scene& scene_;

@@ -4,6 +4,7 @@
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 

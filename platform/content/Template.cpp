@@ -3,6 +3,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -34,12 +35,16 @@ std::shared_ptr<Template> loadTemplate(Runtime& runtime, const std::string& path
   std::string error;
   auto text = readContentFile(runtime, file, &error);
   if (!text) throw ContentError(file, "", error);
-  Json j = parseContentJson(*text, file);
+  return parseTemplate(*text, file);
+}
+
+std::shared_ptr<Template> parseTemplate(const std::string& text, const std::string& file) {
+  Json j = parseContentJson(text, file);
   if (!j.is_object() || !j.contains("object") || !j["object"].is_object())
     throw ContentError(file, "", "a template holds one root object under \"object\"");
   auto t = std::make_shared<Template>();
   t->path = file;
-  t->root = std::move(j["object"]);
+  t->root = std::make_shared<const Json>(std::move(j["object"]));
   return t;
 }
 
@@ -48,7 +53,7 @@ Object* instantiate(Scene& scene, const Template& tmpl, const Vec3* position, co
   scene.beginBatch();
   ObjectBuilder builder(scene, tmpl.path);
   try {
-    Object& root = builder.create(tmpl.root, "", parent);
+    Object& root = builder.create(*tmpl.root, "", parent);
     builder.applyFields();
     if (position) root.transform().setPosition(*position);
     if (rotation) root.transform().setRotation(*rotation);

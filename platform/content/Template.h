@@ -2,7 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/JsonFwd.h"
+#include "platform/core/Math.h"
 
 namespace tf {
 
@@ -15,11 +16,13 @@ class Runtime;
 // Loaded once per path through the asset cache; copies are built from its JSON.
 struct Template {
   std::string path;
-  Json root;  // the root object's description
+  std::shared_ptr<const Json> root;  // the root object's description
 };
 
 Json parseContentJson(const std::string& text, const std::string& file);  // throws ContentError
 std::shared_ptr<Template> loadTemplate(Runtime& runtime, const std::string& path);  // throws ContentError
+// A template from a file's text, {"object": {...}}; throws ContentError naming `file`.
+std::shared_ptr<Template> parseTemplate(const std::string& text, const std::string& file);
 
 // Creates a copy of the template in the scene and wakes it (as creation during play does).
 // Position and rotation are world values; null keeps the template's own. Returns null

@@ -6,7 +6,7 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Asset.h"
 
 namespace tf {
 

@@ -1,8 +1,9 @@
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
 #include <cstdio>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 
@@ -20,6 +21,98 @@ std::string jsonTypeName(const Json& j) {
   }
 }
 
+Json FieldInfo::write(const void* owner) const {
+  Json out;
+  writeTo(owner, out);
+  return out;
+}
+
+ObjectRef NullFieldReader::object(const Json& ref) {
+  if (!ref.is_null()) throw FieldError("object references are not allowed here");
+  return {};
+}
+
+std::shared_ptr<void> NullFieldReader::asset(std::type_index, const std::string& path) {
+  throw FieldError("assets are not allowed here: " + path);
+}
+
+namespace json {
+
+long long readInteger(const Json& j) {
+  if (j.is_number_integer()) return j.get<long long>();
+  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) return static_cast<long long>(j.get<double>());
+  throw FieldError("expected an integer, got " + jsonTypeName(j));
+}
+
+double readNumber(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
+  return j.get<double>();
+}
+
+void writeInteger(Json& out, long long v) { out = v; }
+void writeUnsigned(Json& out, unsigned long long v) { out = v; }
+void writeNumber(Json& out, double v) { out = v; }
+
+int readEnum(const Json& j, const std::vector<std::string>* names) {
+  if (names && j.is_string()) {
+    for (size_t i = 0; i < names->size(); ++i)
+      if ((*names)[i] == j.get<std::string>()) return static_cast<int>(i);
+    std::string all;
+    for (auto& n : *names) all += (all.empty() ? "" : ", ") + n;
+    throw FieldError("unknown value \"" + j.get<std::string>() + "\"; expected one of " + all);
+  }
+  if (!j.is_number_integer()) throw FieldError("expected an enumeration value, got " + jsonTypeName(j));
+  int n = j.get<int>();
+  if (names && (n < 0 || n >= static_cast<int>(names->size())))
+    throw FieldError("enumeration value " + std::to_string(n) + " is out of range 0.." +
+                     std::to_string(names->size() - 1));
+  return n;
+}
+
+void writeEnum(Json& out, int v, const std::vector<std::string>* names) {
+  if (names && v >= 0 && static_cast<size_t>(v) < names->size())
+    out = (*names)[static_cast<size_t>(v)];
+  else
+    out = v;
+}
+
+std::optional<std::string> readPath(const Json& j) {
+  if (j.is_null()) return std::nullopt;
+  if (!j.is_string()) throw FieldError("expected an asset path, got " + jsonTypeName(j));
+  return j.get<std::string>();
+}
+
+void writePath(Json& out, const std::string* path) {
+  if (path)
+    out = *path;
+  else
+    out = nullptr;
+}
+
+size_t listSize(const Json& j) {
+  if (!j.is_array()) throw FieldError("expected a list, got " + jsonTypeName(j));
+  return j.size();
+}
+
+const Json& listItem(const Json& j, size_t i) { return j[i]; }
+void makeList(Json& out) { out = Json::array(); }
+Json& appendListItem(Json& list) { return list.emplace_back(); }
+
+}  // namespace json
+
+void FieldCodec<bool>::read(const Json& j, bool& v, FieldReader&) {
+  if (!j.is_boolean()) throw FieldError("expected true or false, got " + jsonTypeName(j));
+  v = j.get<bool>();
+}
+void FieldCodec<bool>::write(const bool& v, Json& out) { out = v; }
+
+void FieldCodec<std::string>::read(const Json& j, std::string& v, FieldReader&) {
+  if (!j.is_string()) throw FieldError("expected a string, got " + jsonTypeName(j));
+  v = j.get<std::string>();
+}
+void FieldCodec<std::string>::write(const std::string& v, Json& out) { out = v; }
+
+namespace {
 void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
     throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
@@ -28,6 +121,14 @@ void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
     out[i] = j[i].get<float>();
   }
 }
+}  // namespace
+
+void FieldCodec<Vec2>::read(const Json& j, Vec2& v, FieldReader&) { readFloats(j, &v.x, 2, 2, "[x, y]"); }
+void FieldCodec<Vec2>::write(const Vec2& v, Json& out) { out = Json::array({v.x, v.y}); }
+void FieldCodec<Vec3>::read(const Json& j, Vec3& v, FieldReader&) { readFloats(j, &v.x, 3, 3, "[x, y, z]"); }
+void FieldCodec<Vec3>::write(const Vec3& v, Json& out) { out = Json::array({v.x, v.y, v.z}); }
+void FieldCodec<Vec4>::read(const Json& j, Vec4& v, FieldReader&) { readFloats(j, &v.x, 4, 4, "[x, y, z, w]"); }
+void FieldCodec<Vec4>::write(const Vec4& v, Json& out) { out = Json::array({v.x, v.y, v.z, v.w}); }
 
 void FieldCodec<Quat>::read(const Json& j, Quat& v, FieldReader&) {
   Vec3 e;
@@ -35,9 +136,9 @@ void FieldCodec<Quat>::read(const Json& j, Quat& v, FieldReader&) {
   v = quatFromEuler(e);
 }
 
-Json FieldCodec<Quat>::write(const Quat& v) {
+void FieldCodec<Quat>::write(const Quat& v, Json& out) {
   Vec3 e = eulerFromQuat(v);
-  return Json::array({e.x, e.y, e.z});
+  out = Json::array({e.x, e.y, e.z});
 }
 
 void FieldCodec<Color>::read(const Json& j, Color& v, FieldReader&) {
@@ -56,9 +157,13 @@ void FieldCodec<Color>::read(const Json& j, Color& v, FieldReader&) {
   v = {c[0], c[1], c[2], c[3]};
 }
 
-Json FieldCodec<ObjectRef>::write(const ObjectRef& v) {
-  if (!v) return nullptr;
-  return v->path();
+void FieldCodec<Color>::write(const Color& v, Json& out) { out = Json::array({v.r, v.g, v.b, v.a}); }
+
+void FieldCodec<ObjectRef>::write(const ObjectRef& v, Json& out) {
+  if (!v)
+    out = nullptr;
+  else
+    out = v->path();
 }
 
 void readRecordFields(const std::vector<FieldInfo>& fields, void* owner, const Json& j, FieldReader& r) {
@@ -76,10 +181,9 @@ void readRecordFields(const std::vector<FieldInfo>& fields, void* owner, const J
   }
 }
 
-Json writeRecordFields(const std::vector<FieldInfo>& fields, const void* owner) {
-  Json out = Json::object();
-  for (auto& f : fields) out[f.name] = f.write(owner);
-  return out;
+void writeRecordFields(const std::vector<FieldInfo>& fields, const void* owner, Json& out) {
+  out = Json::object();
+  for (auto& f : fields) f.writeTo(owner, out[f.name]);
 }
 
 }  // namespace tf

@@ -1,27 +1,25 @@
 #pragma once
 // How each field type is read from a content file and written back out (the script
 // player compares fields in their written form). One codec per C++ type.
-#include <cmath>
+//
+// The codecs only pass JSON values along: every look inside a value happens in
+// FieldCodec.cpp, so this header (and Describe.h, which builds descriptions from it)
+// compiles without the JSON library. Code that parses or builds values includes Json.h.
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Asset.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldInfo.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace tf {
-
-using Json = nlohmann::json;
-
-// A field value that does not fit its field; the loader adds the file and JSON path.
-struct FieldError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // What a codec may ask of whoever is reading: resolve references and load assets.
 class FieldReader {
@@ -37,174 +35,111 @@ class FieldReader {
 // For values that hold no references (operation arguments, plain settings).
 class NullFieldReader : public FieldReader {
  public:
-  ObjectRef object(const Json& ref) override {
-    if (!ref.is_null()) throw FieldError("object references are not allowed here");
-    return {};
-  }
-  std::shared_ptr<void> asset(std::type_index, const std::string& path) override {
-    throw FieldError("assets are not allowed here: " + path);
-  }
+  ObjectRef object(const Json& ref) override;
+  std::shared_ptr<void> asset(std::type_index, const std::string& path) override;
   std::string typeName(std::type_index t) const override { return t.name(); }
 };
-
-// A loaded content asset (clip, texture, material, template...) with the path it came from.
-template <class T>
-class Asset {
- public:
-  Asset() = default;
-  Asset(std::shared_ptr<T> p, std::string path) : ptr_(std::move(p)), path_(std::move(path)) {}
-  T* get() const { return ptr_.get(); }
-  T* operator->() const { return ptr_.get(); }
-  T& operator*() const { return *ptr_; }
-  explicit operator bool() const { return ptr_ != nullptr; }
-  const std::string& path() const { return path_; }
-  const std::shared_ptr<T>& shared() const { return ptr_; }
-  bool operator==(const Asset& o) const { return ptr_ == o.ptr_; }
-
- private:
-  std::shared_ptr<T> ptr_;
-  std::string path_;
-};
-
-template <class E>
-struct EnumNames {
-  static constexpr bool defined = false;
-};
-
-// Names of an enumeration's values 0, 1, 2... so content can write them as text.
-// Use at global scope: TF_ENUM(MenuState, "Splash", "MainMenu")
-#define TF_ENUM(E, ...)                                          \
-  template <>                                                    \
-  struct tf::EnumNames<E> {                                      \
-    static constexpr bool defined = true;                        \
-    static const std::vector<std::string>& names() {             \
-      static const std::vector<std::string> n{__VA_ARGS__};      \
-      return n;                                                  \
-    }                                                            \
-  }
-
-template <class T>
-class Fields;
 
 template <class T>
 concept Record = requires(Fields<T>& f) { T::describeRecord(f); };
 
-template <class T, class = void>
-struct FieldCodec;
-
 std::string jsonTypeName(const Json& j);
+
+// The looks inside a value that the codec templates need; each throws FieldError
+// saying what it expected.
+namespace json {
+long long readInteger(const Json& j);  // a whole number, also written as 3.0
+double readNumber(const Json& j);
+void writeInteger(Json& out, long long v);
+void writeUnsigned(Json& out, unsigned long long v);
+void writeNumber(Json& out, double v);
+// A name from `names` or its index; without names any integer.
+int readEnum(const Json& j, const std::vector<std::string>* names);
+void writeEnum(Json& out, int v, const std::vector<std::string>* names);
+// Empty for null.
+std::optional<std::string> readPath(const Json& j);
+void writePath(Json& out, const std::string* path);  // null: JSON null
+size_t listSize(const Json& j);
+const Json& listItem(const Json& j, size_t i);
+void makeList(Json& out);
+Json& appendListItem(Json& list);
+}  // namespace json
 
 template <>
 struct FieldCodec<bool> {
-  static void read(const Json& j, bool& v, FieldReader&) {
-    if (!j.is_boolean()) throw FieldError("expected true or false, got " + jsonTypeName(j));
-    v = j.get<bool>();
-  }
-  static Json write(const bool& v) { return v; }
+  static void read(const Json& j, bool& v, FieldReader&);
+  static void write(const bool& v, Json& out);
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static void read(const Json& j, T& v, FieldReader&) {
-    if (j.is_number_integer()) {
-      v = j.get<T>();
-    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-      v = static_cast<T>(j.get<double>());
-    } else {
-      throw FieldError("expected an integer, got " + jsonTypeName(j));
-    }
+  static void read(const Json& j, T& v, FieldReader&) { v = static_cast<T>(json::readInteger(j)); }
+  static void write(const T& v, Json& out) {
+    if constexpr (std::is_signed_v<T>)
+      json::writeInteger(out, v);
+    else
+      json::writeUnsigned(out, v);
   }
-  static Json write(const T& v) { return v; }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void read(const Json& j, T& v, FieldReader&) {
-    if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
-    v = j.get<T>();
-  }
-  static Json write(const T& v) { return v; }
+  static void read(const Json& j, T& v, FieldReader&) { v = static_cast<T>(json::readNumber(j)); }
+  static void write(const T& v, Json& out) { json::writeNumber(out, v); }
 };
 
 template <>
 struct FieldCodec<std::string> {
-  static void read(const Json& j, std::string& v, FieldReader&) {
-    if (!j.is_string()) throw FieldError("expected a string, got " + jsonTypeName(j));
-    v = j.get<std::string>();
-  }
-  static Json write(const std::string& v) { return v; }
+  static void read(const Json& j, std::string& v, FieldReader&);
+  static void write(const std::string& v, Json& out);
 };
-
-void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what);
 
 template <>
 struct FieldCodec<Vec2> {
-  static void read(const Json& j, Vec2& v, FieldReader&) { readFloats(j, &v.x, 2, 2, "[x, y]"); }
-  static Json write(const Vec2& v) { return Json::array({v.x, v.y}); }
+  static void read(const Json& j, Vec2& v, FieldReader&);
+  static void write(const Vec2& v, Json& out);
 };
 template <>
 struct FieldCodec<Vec3> {
-  static void read(const Json& j, Vec3& v, FieldReader&) { readFloats(j, &v.x, 3, 3, "[x, y, z]"); }
-  static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+  static void read(const Json& j, Vec3& v, FieldReader&);
+  static void write(const Vec3& v, Json& out);
 };
 template <>
 struct FieldCodec<Vec4> {
-  static void read(const Json& j, Vec4& v, FieldReader&) { readFloats(j, &v.x, 4, 4, "[x, y, z, w]"); }
-  static Json write(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
+  static void read(const Json& j, Vec4& v, FieldReader&);
+  static void write(const Vec4& v, Json& out);
 };
 // Rotations are written as Euler angles in degrees.
 template <>
 struct FieldCodec<Quat> {
   static void read(const Json& j, Quat& v, FieldReader&);
-  static Json write(const Quat& v);
+  static void write(const Quat& v, Json& out);
 };
 // Colours: [r, g, b], [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
 struct FieldCodec<Color> {
   static void read(const Json& j, Color& v, FieldReader&);
-  static Json write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+  static void write(const Color& v, Json& out);
 };
 
+// Enumerations with names (TF_ENUM) are written by name; a number past the named
+// values would index past the tables the enumeration keys, so it is refused.
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static void read(const Json& j, E& v, FieldReader&) {
-    if constexpr (EnumNames<E>::defined) {
-      if (j.is_string()) {
-        const auto& names = EnumNames<E>::names();
-        for (size_t i = 0; i < names.size(); ++i)
-          if (names[i] == j.get<std::string>()) {
-            v = static_cast<E>(i);
-            return;
-          }
-        std::string all;
-        for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
-        throw FieldError("unknown value \"" + j.get<std::string>() + "\"; expected one of " + all);
-      }
-    }
-    if (!j.is_number_integer()) throw FieldError("expected an enumeration value, got " + jsonTypeName(j));
-    int n = j.get<int>();
-    if constexpr (EnumNames<E>::defined) {
-      // A number past the named values would index past the tables the enumeration keys.
-      if (n < 0 || n >= static_cast<int>(EnumNames<E>::names().size()))
-        throw FieldError("enumeration value " + std::to_string(n) + " is out of range 0.." +
-                         std::to_string(EnumNames<E>::names().size() - 1));
-    }
-    v = static_cast<E>(n);
+  static const std::vector<std::string>* names() {
+    if constexpr (EnumNames<E>::defined)
+      return &EnumNames<E>::names();
+    else
+      return nullptr;
   }
-  static Json write(const E& v) {
-    if constexpr (EnumNames<E>::defined) {
-      const auto& names = EnumNames<E>::names();
-      auto i = static_cast<size_t>(v);
-      if (i < names.size()) return names[i];
-    }
-    return static_cast<int>(v);
-  }
+  static void read(const Json& j, E& v, FieldReader&) { v = static_cast<E>(json::readEnum(j, names())); }
+  static void write(const E& v, Json& out) { json::writeEnum(out, static_cast<int>(v), names()); }
 };
 
 template <>
 struct FieldCodec<ObjectRef> {
   static void read(const Json& j, ObjectRef& v, FieldReader& r) { v = r.object(j); }
-  static Json write(const ObjectRef& v);
+  static void write(const ObjectRef& v, Json& out);
 };
 
 // A component reference is written as the object that carries it; the first
@@ -221,77 +156,61 @@ struct FieldCodec<Ref<T>> {
     if (!c) throw FieldError("object '" + o->path() + "' has no " + r.typeName(typeid(T)));
     v = c;
   }
-  static Json write(const Ref<T>& v) {
-    if (!v) return nullptr;
-    return v->object().path();
+  static void write(const Ref<T>& v, Json& out) {
+    if (!v) return json::writePath(out, nullptr);
+    const std::string path = v->object().path();
+    json::writePath(out, &path);
   }
 };
 
 template <class T>
 struct FieldCodec<Asset<T>> {
   static void read(const Json& j, Asset<T>& v, FieldReader& r) {
-    if (j.is_null()) {
+    std::optional<std::string> path = json::readPath(j);
+    if (!path) {
       v = {};
       return;
     }
-    if (!j.is_string()) throw FieldError("expected an asset path, got " + jsonTypeName(j));
-    auto path = j.get<std::string>();
-    v = Asset<T>(std::static_pointer_cast<T>(r.asset(typeid(T), path)), path);
+    v = Asset<T>(std::static_pointer_cast<T>(r.asset(typeid(T), *path)), *path);
   }
-  static Json write(const Asset<T>& v) {
-    if (!v) return nullptr;
-    return v.path();
-  }
+  static void write(const Asset<T>& v, Json& out) { json::writePath(out, v ? &v.path() : nullptr); }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void read(const Json& j, std::vector<T>& v, FieldReader& r) {
-    if (!j.is_array()) throw FieldError("expected a list, got " + jsonTypeName(j));
-    std::vector<T> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    std::vector<T> out(json::listSize(j));
+    for (size_t i = 0; i < out.size(); ++i) {
       try {
-        FieldCodec<T>::read(j[i], out[i], r);
+        FieldCodec<T>::read(json::listItem(j, i), out[i], r);
       } catch (const FieldError& e) {
         throw FieldError("[" + std::to_string(i) + "]: " + e.what());
       }
     }
     v = std::move(out);
   }
-  static Json write(const std::vector<T>& v) {
-    Json out = Json::array();
-    for (auto& e : v) out.push_back(FieldCodec<T>::write(e));
-    return out;
+  static void write(const std::vector<T>& v, Json& out) {
+    json::makeList(out);
+    for (auto& e : v) FieldCodec<T>::write(e, json::appendListItem(out));
   }
 };
 
-struct FieldInfo;
-
-// Field list of a class or a plain nested record.
-template <class T>
-class Fields {
- public:
-  explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-
-  template <class M, class C>
-  Fields& field(const char* name, M C::*member);
-  template <class M>
-  Fields& staticField(const char* name, M* variable);
-
- private:
-  std::vector<FieldInfo>& out_;
-};
-
 void readRecordFields(const std::vector<FieldInfo>& fields, void* owner, const Json& j, FieldReader& r);
-Json writeRecordFields(const std::vector<FieldInfo>& fields, const void* owner);
+void writeRecordFields(const std::vector<FieldInfo>& fields, const void* owner, Json& out);
 
 template <Record T>
 struct FieldCodec<T> {
-  static const std::vector<FieldInfo>& fields();
+  static const std::vector<FieldInfo>& fields() {
+    static const std::vector<FieldInfo> list = [] {
+      std::vector<FieldInfo> l;
+      Fields<T> f(l);
+      T::describeRecord(f);
+      return l;
+    }();
+    return list;
+  }
   static void read(const Json& j, T& v, FieldReader& r) { readRecordFields(fields(), &v, j, r); }
-  static Json write(const T& v) { return writeRecordFields(fields(), &v); }
+  static void write(const T& v, Json& out) { writeRecordFields(fields(), &v, out); }
 };
 
 }  // namespace tf
-
-#include "platform/core/FieldInfo.h"

@@ -3,24 +3,46 @@
 // operations. Scene loading, button wiring, invoke, sendMessage and the script player
 // all read this one description.
 //
-//   static void describe(ClassBuilder<GameManager>& c) {
-//     c.field("LifeCount", &GameManager::LifeCount)
-//      .staticField("CountFail", &GameManager::CountFail)
-//      .op("GamePause", &GameManager::GamePause);
+//   class GameManager : public Component {
+//    public:
+//     TF_COMPONENT(GameManager);
+//     int LifeCount = 0;         // set in the scene
+//     int BikeCounter = 0;       // read from the store at start
+//     static inline int CountFail = 0;
+//     void GamePause();
+//   };
+//
+//   // GameManager.cpp, which includes platform/core/Describe.h:
+//   void GameManager::describe(ClassBuilder<GameManager>& c) {
+//     c.TF_FIELD(LifeCount).TF_STATE(BikeCounter).TF_STATIC(CountFail).TF_OP(GamePause);
 //   }
+//
+//   registerComponents<GameManager, ScoreStats>(runtime.types());  // under their class names
+//
+// TF_FIELD is a setting the scene gives. TF_STATE is live state the game sets while it
+// runs: scripts read it, code writes it, a content file that sets it is a content
+// error. TF_STATIC is a class-level member, live state as well. The explicit forms
+// field("Name", &Self::member), state(...), staticField(...) and op("Name", &Self::fn)
+// serve the few whose content name is not the member's. A private member's trailing
+// underscore is dropped from its content name (isTrigger_ is "isTrigger").
+//
+// This header only declares; the member templates that build fields through their
+// codecs are in Describe.h, included by the .cpp files that define descriptions.
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Asset.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldInfo.h"
 
 namespace tf {
 
 class Component;
-
 
 struct OperationInfo {
   std::string name;
@@ -40,40 +62,27 @@ struct ClassInfo {
 };
 
 template <class T>
-class ClassBuilder : public Fields<T> {
+class ClassBuilder {
  public:
-  explicit ClassBuilder(ClassInfo& info) : Fields<T>(info.fields), info_(info) {}
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   template <class M, class C>
-  ClassBuilder& field(const char* name, M C::*member) {
-    Fields<T>::field(name, member);
-    return *this;
-  }
+  ClassBuilder& field(std::string name, M C::*member);
+  template <class M, class C>
+  ClassBuilder& state(std::string name, M C::*member);
   template <class M>
-  ClassBuilder& staticField(const char* name, M* variable) {
-    Fields<T>::staticField(name, variable);
-    return *this;
-  }
+  ClassBuilder& staticField(std::string name, M* variable);
   template <class C>
-  ClassBuilder& op(const char* name, void (C::*fn)()) {
-    static_assert(std::is_base_of_v<C, T>);
-    info_.operations.push_back({name, false, [fn](Component& c, const Json*) {
-                                  (static_cast<T&>(c).*fn)();
-                                }});
-    return *this;
-  }
+  ClassBuilder& op(std::string name, void (C::*fn)());
   template <class C, class A>
-  ClassBuilder& op(const char* name, void (C::*fn)(A)) {
-    static_assert(std::is_base_of_v<C, T>);
-    using Arg = std::remove_cvref_t<A>;
-    info_.operations.push_back({name, true, [fn](Component& c, const Json* arg) {
-                                  Arg value{};
-                                  if (arg) {
-                                    NullFieldReader reader;
-                                    FieldCodec<Arg>::read(*arg, value, reader);
-                                  }
-                                  (static_cast<T&>(c).*fn)(value);
-                                }});
+  ClassBuilder& op(std::string name, void (C::*fn)(A));
+
+  // The fields and operations of a base class, as the base describes them.
+  template <class Base>
+  ClassBuilder& inherit() {
+    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "inherit from a base class");
+    ClassBuilder<Base> base(info_);
+    Base::describe(base);
     return *this;
   }
 
@@ -83,6 +92,13 @@ class ClassBuilder : public Fields<T> {
 
 class TypeRegistry {
  public:
+  // Registers T under the class name its TF_COMPONENT line gives.
+  template <class T>
+  const ClassInfo& add() {
+    static_assert(std::is_same_v<typename T::Self, T>, "the class needs a TF_COMPONENT line of its own");
+    return add<T>(T::kClassName);
+  }
+  // Registers T under another name (a test's stand-in for a platform class).
   template <class T>
   const ClassInfo& add(const std::string& name) {
     auto info = std::make_unique<ClassInfo>();
@@ -107,4 +123,21 @@ class TypeRegistry {
   std::unordered_map<std::type_index, const ClassInfo*> byType_;
 };
 
+// One module's component classes, each under its class name.
+template <class... Components>
+void registerComponents(TypeRegistry& types) {
+  (types.add<Components>(), ...);
+}
+
 }  // namespace tf
+
+// The first line of a component's public section: its class name, a `Self` alias for
+// the field macros, and its describe (defined in the class's .cpp file).
+#define TF_COMPONENT(Class)                         \
+  using Self = Class;                               \
+  static constexpr const char* kClassName = #Class; \
+  static void describe(::tf::ClassBuilder<Class>& c)
+
+#define TF_STATE(member) state(::tf::contentName(#member), &Self::member)
+#define TF_STATIC(member) staticField(::tf::contentName(#member), &Self::member)
+#define TF_OP(member) op(#member, &Self::member)

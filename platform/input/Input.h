@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 
 namespace tf {

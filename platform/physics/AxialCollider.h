@@ -8,6 +8,7 @@ namespace tf {
 template <ColliderShape::Kind K>
 class AxialCollider : public Collider {
  public:
+  TF_COMPONENT(AxialCollider);
   float radius() const { return radius_; }      // metres
   float height() const { return height_; }      // metres, end to end (a capsule's caps included)
   int direction() const { return direction_; }  // 0 = X, 1 = Y, 2 = Z
@@ -27,19 +28,16 @@ class AxialCollider : public Collider {
     return s;
   }
 
- protected:
-  template <class T>
-  static void describeAxial(ClassBuilder<T>& c) {
-    describeCollider(c);
-    c.field("radius", &AxialCollider::radius_)
-        .field("height", &AxialCollider::height_)
-        .field("direction", &AxialCollider::direction_);
-  }
-
  private:
   float radius_ = 0.5f;
   float height_ = 2.0f;
   int direction_ = 1;
 };
+
+// Instantiated by the describe of each kind, where Describe.h is included.
+template <ColliderShape::Kind K>
+void AxialCollider<K>::describe(ClassBuilder<AxialCollider>& c) {
+  c.template inherit<Collider>().TF_FIELD(radius_).TF_FIELD(height_).TF_FIELD(direction_);
+}
 
 }  // namespace tf

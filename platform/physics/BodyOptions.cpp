@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
+
 namespace tf {
 
 namespace {
@@ -45,11 +48,10 @@ void FieldCodec<RigidbodyConstraints>::read(const Json& j, RigidbodyConstraints&
   v = out;
 }
 
-Json FieldCodec<RigidbodyConstraints>::write(const RigidbodyConstraints& v) {
-  Json out = Json::array();
+void FieldCodec<RigidbodyConstraints>::write(const RigidbodyConstraints& v, Json& out) {
+  out = Json::array();
   for (int i = 0; i < 6; ++i)
     if (hasFlag(v, kFlags[i].second)) out.push_back(kFlags[i].first);
-  return out;
 }
 
 }  // namespace tf

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldInfo.h"
 
 namespace tf {
 
@@ -45,7 +46,7 @@ constexpr bool hasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 template <>
 struct FieldCodec<RigidbodyConstraints> {
   static void read(const Json& j, RigidbodyConstraints& v, FieldReader& r);
-  static Json write(const RigidbodyConstraints& v);
+  static void write(const RigidbodyConstraints& v, Json& out);
 };
 
 }  // namespace tf

@@ -5,10 +5,7 @@ namespace tf {
 
 class BoxCollider : public Collider {
  public:
-  static void describe(ClassBuilder<BoxCollider>& c) {
-    describeCollider(c);
-    c.field("size", &BoxCollider::size_);
-  }
+  TF_COMPONENT(BoxCollider);
   const Vec3& size() const { return size_; }  // edge lengths (m), before the object's scale
   void setSize(const Vec3& size) {
     size_ = size;

@@ -5,7 +5,7 @@ namespace tf {
 
 class CapsuleCollider : public AxialCollider<ColliderShape::Kind::Capsule> {
  public:
-  static void describe(ClassBuilder<CapsuleCollider>& c) { describeAxial(c); }
+  TF_COMPONENT(CapsuleCollider);
 };
 
 }  // namespace tf

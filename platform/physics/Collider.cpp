@@ -1,11 +1,14 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
 namespace tf {
+
+void Collider::describe(ClassBuilder<Collider>& c) { c.TF_FIELD(isTrigger_).TF_FIELD(material_).TF_FIELD(center_); }
 
 Collider::~Collider() = default;
 

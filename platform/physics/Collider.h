@@ -17,8 +17,8 @@ struct ColliderSlot;
 // changes): moving it under its body or rescaling its object later is not followed.
 class Collider : public Component {
  public:
+  TF_COMPONENT(Collider);
   ~Collider() override;
-  static void describe(ClassBuilder<Collider>&) {}
 
   bool isTrigger() const { return isTrigger_; }
   void setIsTrigger(bool trigger);
@@ -34,12 +34,6 @@ class Collider : public Component {
   virtual ColliderShape shape() const = 0;
 
  protected:
-  template <class T>
-  static void describeCollider(ClassBuilder<T>& c) {
-    c.field("isTrigger", &Collider::isTrigger_)
-        .field("material", &Collider::material_)
-        .field("center", &Collider::center_);
-  }
   void onEnable() override;
   void onDisable() override;
   // Subclasses call this when their dimensions change while in the world.

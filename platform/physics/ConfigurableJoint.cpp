@@ -2,7 +2,29 @@
 
 #include <algorithm>
 
+#include "platform/core/Describe.h"
+
 namespace tf {
+
+void ConfigurableJoint::describe(ClassBuilder<ConfigurableJoint>& c) {
+  c.inherit<Joint>()
+      .TF_FIELD(secondaryAxis_)
+      .TF_FIELD(xMotion_)
+      .TF_FIELD(yMotion_)
+      .TF_FIELD(zMotion_)
+      .TF_FIELD(angularXMotion_)
+      .TF_FIELD(angularYMotion_)
+      .TF_FIELD(angularZMotion_)
+      .TF_FIELD(linearLimit_)
+      .TF_FIELD(lowAngularXLimit_)
+      .TF_FIELD(highAngularXLimit_)
+      .TF_FIELD(angularYLimit_)
+      .TF_FIELD(angularZLimit_)
+      .TF_FIELD(targetPosition_)
+      .TF_FIELD(xDrive_)
+      .TF_FIELD(yDrive_)
+      .TF_FIELD(zDrive_);
+}
 
 namespace {
 constexpr float kRadPerDeg = 3.14159265358979f / 180.f;

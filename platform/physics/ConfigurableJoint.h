@@ -12,25 +12,7 @@ namespace tf {
 // frame is cheap.
 class ConfigurableJoint : public Joint {
  public:
-  static void describe(ClassBuilder<ConfigurableJoint>& c) {
-    describeJoint(c);
-    c.field("secondaryAxis", &ConfigurableJoint::secondaryAxis_)
-        .field("xMotion", &ConfigurableJoint::xMotion_)
-        .field("yMotion", &ConfigurableJoint::yMotion_)
-        .field("zMotion", &ConfigurableJoint::zMotion_)
-        .field("angularXMotion", &ConfigurableJoint::angularXMotion_)
-        .field("angularYMotion", &ConfigurableJoint::angularYMotion_)
-        .field("angularZMotion", &ConfigurableJoint::angularZMotion_)
-        .field("linearLimit", &ConfigurableJoint::linearLimit_)
-        .field("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit_)
-        .field("highAngularXLimit", &ConfigurableJoint::highAngularXLimit_)
-        .field("angularYLimit", &ConfigurableJoint::angularYLimit_)
-        .field("angularZLimit", &ConfigurableJoint::angularZLimit_)
-        .field("targetPosition", &ConfigurableJoint::targetPosition_)
-        .field("xDrive", &ConfigurableJoint::xDrive_)
-        .field("yDrive", &ConfigurableJoint::yDrive_)
-        .field("zDrive", &ConfigurableJoint::zDrive_);
-  }
+  TF_COMPONENT(ConfigurableJoint);
 
   Vec3 secondaryAxis() const override { return secondaryAxis_; }
   void setSecondaryAxis(const Vec3& axis);

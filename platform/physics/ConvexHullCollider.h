@@ -8,10 +8,7 @@ namespace tf {
 // The convex hull of a cloud of points (the object's local space, before its scale).
 class ConvexHullCollider : public Collider {
  public:
-  static void describe(ClassBuilder<ConvexHullCollider>& c) {
-    describeCollider(c);
-    c.field("points", &ConvexHullCollider::points_);
-  }
+  TF_COMPONENT(ConvexHullCollider);
   const std::vector<Vec3>& points() const { return points_; }
   void setPoints(std::vector<Vec3> points) {
     points_ = std::move(points);

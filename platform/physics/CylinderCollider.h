@@ -5,7 +5,7 @@ namespace tf {
 
 class CylinderCollider : public AxialCollider<ColliderShape::Kind::Cylinder> {
  public:
-  static void describe(ClassBuilder<CylinderCollider>& c) { describeAxial(c); }
+  TF_COMPONENT(CylinderCollider);
 };
 
 }  // namespace tf

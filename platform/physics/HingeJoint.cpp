@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Describe.h"
+
 namespace tf {
+
+void HingeJoint::describe(ClassBuilder<HingeJoint>& c) {
+  c.inherit<Joint>().TF_FIELD(useLimits_).TF_FIELD(limits_).TF_FIELD(useSpring_).TF_FIELD(spring_);
+}
 
 namespace {
 constexpr float kRadPerDeg = 3.14159265358979f / 180.f;

@@ -8,13 +8,7 @@ namespace tf {
 // by a spring towards an angle (degrees from the rest pose).
 class HingeJoint : public Joint {
  public:
-  static void describe(ClassBuilder<HingeJoint>& c) {
-    describeJoint(c);
-    c.field("useLimits", &HingeJoint::useLimits_)
-        .field("limits", &HingeJoint::limits_)
-        .field("useSpring", &HingeJoint::useSpring_)
-        .field("spring", &HingeJoint::spring_);
-  }
+  TF_COMPONENT(HingeJoint);
   bool useLimits() const { return useLimits_; }
   const JointLimits& limits() const { return limits_; }
   void setLimits(bool use, const JointLimits& limits);

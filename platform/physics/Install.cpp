@@ -16,18 +16,8 @@
 namespace tf {
 
 void installPhysics(Runtime& runtime) {
-  TypeRegistry& types = runtime.types();
-  types.add<RigidBody>("RigidBody");
-  types.add<Collider>("Collider");
-  types.add<BoxCollider>("BoxCollider");
-  types.add<SphereCollider>("SphereCollider");
-  types.add<CapsuleCollider>("CapsuleCollider");
-  types.add<CylinderCollider>("CylinderCollider");
-  types.add<MeshCollider>("MeshCollider");
-  types.add<ConvexHullCollider>("ConvexHullCollider");
-  types.add<Joint>("Joint");
-  types.add<HingeJoint>("HingeJoint");
-  types.add<ConfigurableJoint>("ConfigurableJoint");
+  registerComponents<RigidBody, Collider, BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, MeshCollider,
+                     ConvexHullCollider, Joint, HingeJoint, ConfigurableJoint>(runtime.types());
   Physics::layers(runtime);
   runtime.addSystem(std::make_unique<PhysicsSystem>());
 }

@@ -1,9 +1,14 @@
 #include "platform/physics/Joint.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tf {
+
+void Joint::describe(ClassBuilder<Joint>& c) {
+  c.TF_FIELD(connectedBody_).TF_FIELD(anchor_).TF_FIELD(axis_).TF_FIELD(enableCollision_);
+}
 
 Joint::~Joint() = default;
 

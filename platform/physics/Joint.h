@@ -18,8 +18,8 @@ struct JointSlot;
 // next step; bodies joined by a joint do not collide unless enableCollision is set.
 class Joint : public Component {
  public:
+  TF_COMPONENT(Joint);
   ~Joint() override;
-  static void describe(ClassBuilder<Joint>&) {}
 
   RigidBody* connectedBody() const { return connectedBody_.get(); }
   void setConnectedBody(RigidBody* body);
@@ -34,13 +34,6 @@ class Joint : public Component {
   virtual JointFrame frame() const = 0;
 
  protected:
-  template <class T>
-  static void describeJoint(ClassBuilder<T>& c) {
-    c.field("connectedBody", &Joint::connectedBody_)
-        .field("anchor", &Joint::anchor_)
-        .field("axis", &Joint::axis_)
-        .field("enableCollision", &Joint::enableCollision_);
-  }
   void onEnable() override;
   void onDisable() override;
   // Limits, springs or targets changed: applied to the live joint at once.

@@ -1,6 +1,12 @@
 #include "platform/physics/MeshCollider.h"
 
+#include "platform/core/Describe.h"
+
 namespace tf {
+
+void MeshCollider::describe(ClassBuilder<MeshCollider>& c) {
+  c.inherit<Collider>().TF_FIELD(vertices_).TF_FIELD(triangles_);
+}
 
 namespace {
 std::string checkMesh(const std::vector<Vec3>& vertices, const std::vector<int>& triangles) {

@@ -10,10 +10,7 @@ namespace tf {
 // rigid body it collides as the convex hull of its vertices.
 class MeshCollider : public Collider {
  public:
-  static void describe(ClassBuilder<MeshCollider>& c) {
-    describeCollider(c);
-    c.field("vertices", &MeshCollider::vertices_).field("triangles", &MeshCollider::triangles_);
-  }
+  TF_COMPONENT(MeshCollider);
   const std::vector<Vec3>& vertices() const { return vertices_; }
   const std::vector<int>& triangles() const { return triangles_; }
   // Three vertex indices per triangle. Returns false with *error set, and keeps the

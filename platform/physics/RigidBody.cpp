@@ -1,5 +1,6 @@
 #include "platform/physics/RigidBody.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -7,13 +8,13 @@
 namespace tf {
 
 void RigidBody::describe(ClassBuilder<RigidBody>& c) {
-  c.field("mass", &RigidBody::mass_)
-      .field("drag", &RigidBody::drag_)
-      .field("angularDrag", &RigidBody::angularDrag_)
-      .field("useGravity", &RigidBody::useGravity_)
-      .field("isKinematic", &RigidBody::isKinematic_)
-      .field("constraints", &RigidBody::constraints_)
-      .field("maxAngularVelocity", &RigidBody::maxAngularVelocity_)
+  c.TF_FIELD(mass_)
+      .TF_FIELD(drag_)
+      .TF_FIELD(angularDrag_)
+      .TF_FIELD(useGravity_)
+      .TF_FIELD(isKinematic_)
+      .TF_FIELD(constraints_)
+      .TF_FIELD(maxAngularVelocity_)
       .field("collisionDetectionMode", &RigidBody::collisionDetection_);
 }
 

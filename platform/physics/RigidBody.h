@@ -17,8 +17,8 @@ struct BodySlot;
 // its origin (a wheel), not for bodies made of several colliders.
 class RigidBody : public Component {
  public:
+  TF_COMPONENT(RigidBody);
   ~RigidBody() override;
-  static void describe(ClassBuilder<RigidBody>& c);
 
   float mass() const { return mass_; }  // kg
   void setMass(float kg);

@@ -5,10 +5,7 @@ namespace tf {
 
 class SphereCollider : public Collider {
  public:
-  static void describe(ClassBuilder<SphereCollider>& c) {
-    describeCollider(c);
-    c.field("radius", &SphereCollider::radius_);
-  }
+  TF_COMPONENT(SphereCollider);
   float radius() const { return radius_; }  // metres, scaled by the largest axis of the object's scale
   void setRadius(float radius) {
     radius_ = radius;

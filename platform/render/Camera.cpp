@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/render/RenderWorld.h"
 
 namespace tf {
+
+void Camera::describe(ClassBuilder<Camera>& c) {
+  c.TF_FIELD(fieldOfView)
+      .TF_FIELD(nearClipPlane)
+      .TF_FIELD(farClipPlane)
+      .TF_FIELD(clearFlags)
+      .TF_FIELD(backgroundColor)
+      .TF_FIELD(depth)
+      .TF_FIELD(viewportRect);
+}
 
 Mat4 Camera::viewMatrix() const {
   const Transform& t = transform();

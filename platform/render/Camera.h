@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -10,6 +11,7 @@ enum class CameraClear { Sky, SolidColor, DepthOnly };
 // that clears only depth draws over the ones before it (a weapon or HUD camera).
 class Camera : public Component {
  public:
+  TF_COMPONENT(Camera);
   float fieldOfView = 60;      // vertical, degrees
   float nearClipPlane = 0.3f;  // metres
   float farClipPlane = 1000;
@@ -17,16 +19,6 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;
   Vec4 viewportRect{0, 0, 1, 1};  // x, y, width, height as fractions of the screen, from the bottom-left
-
-  static void describe(ClassBuilder<Camera>& c) {
-    c.field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane)
-        .field("clearFlags", &Camera::clearFlags)
-        .field("backgroundColor", &Camera::backgroundColor)
-        .field("depth", &Camera::depth)
-        .field("viewportRect", &Camera::viewportRect);
-  }
 
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(float aspect) const;

@@ -36,14 +36,7 @@ std::shared_ptr<Mesh> loadMesh(Runtime& runtime, const std::string& name) {
 }  // namespace
 
 void installRender(Runtime& runtime, const DisplayOptions& options, const Listen<SDL_Event>& listen) {
-  auto& types = runtime.types();
-  types.add<Camera>("Camera");
-  types.add<MeshFilter>("MeshFilter");
-  types.add<MeshRenderer>("MeshRenderer");
-  types.add<Light>("Light");
-  types.add<ParticleSystem>("ParticleSystem");
-  types.add<TextMesh>("TextMesh");
-  types.add<RenderSettings>("RenderSettings");
+  registerComponents<Camera, MeshFilter, MeshRenderer, Light, ParticleSystem, TextMesh, RenderSettings>(runtime.types());
 
   auto& assets = runtime.assets();
   assets.setLoader<Texture>("Texture", [&runtime](const std::string& p) { return loadTexture(runtime, p); });

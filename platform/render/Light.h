@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -10,21 +11,12 @@ enum class LightType { Directional, Point };
 // that lights what is within range metres of it. Switched with setEnabled.
 class Light : public Component {
  public:
+  TF_COMPONENT(Light);
   LightType type = LightType::Directional;
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;
   float range = 10;     // metres, point lights
   bool shadows = true;  // directional lights: soft shadows from the first one that has them
-
-  static void describe(ClassBuilder<Light>& c) {
-    // In a content file "type" names the component's class, so the kind of light
-    // is written there as "lightType".
-    c.field("lightType", &Light::type)
-        .field("color", &Light::color)
-        .field("intensity", &Light::intensity)
-        .field("range", &Light::range)
-        .field("shadows", &Light::shadows);
-  }
 
   Vec3 direction() const;  // where the light travels, world space
 

@@ -3,9 +3,21 @@
 #include <stdexcept>
 
 #include "platform/content/ContentFiles.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
+
+void Material::describeRecord(Fields<Material>& f) {
+  f.TF_FIELD(lit)
+      .TF_FIELD(color)
+      .TF_FIELD(mainTexture)
+      .TF_FIELD(textureOffset)
+      .TF_FIELD(textureScale)
+      .TF_FIELD(transparent)
+      .TF_FIELD(smoothness);
+}
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Asset.h"
+#include "platform/core/FieldInfo.h"
+#include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
 namespace tf {
@@ -12,6 +14,7 @@ class Runtime;
 // How a surface looks. Shared as an asset ("materials/Asphalt.json"); a renderer
 // that changes its material works on its own copy (MeshRenderer::material()).
 struct Material {
+  TF_RECORD(Material);
   bool lit = true;  // false: colour and texture as they are, no light or shadow
   Color color;      // sRGB; alpha is used when transparent
   Asset<Texture> mainTexture;
@@ -19,16 +22,6 @@ struct Material {
   Vec2 textureScale{1, 1};
   bool transparent = false;  // alpha-blended, drawn after the opaque pass
   float smoothness = 0.2f;   // 0 matte .. 1 glossy highlight
-
-  static void describeRecord(Fields<Material>& f) {
-    f.field("lit", &Material::lit)
-        .field("color", &Material::color)
-        .field("mainTexture", &Material::mainTexture)
-        .field("textureOffset", &Material::textureOffset)
-        .field("textureScale", &Material::textureScale)
-        .field("transparent", &Material::transparent)
-        .field("smoothness", &Material::smoothness);
-  }
 };
 
 // Reads a material file: a JSON object with the fields above, textures by path.

@@ -2,10 +2,18 @@
 
 #include <stdexcept>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/render/ProfileMesh.h"
 
 namespace tf {
+
+void MeshFilter::describe(ClassBuilder<MeshFilter>& c) {
+  c.TF_FIELD(mesh)
+      .TF_FIELD(profile)
+      .TF_FIELD(depth)
+      .TF_FIELD(thickness);
+}
 
 const std::shared_ptr<Mesh>& MeshFilter::currentMesh() {
   static const std::shared_ptr<Mesh> none;

@@ -13,17 +13,11 @@ namespace tf {
 // profile of its own extruded along Z when profile has points.
 class MeshFilter : public Component {
  public:
+  TF_COMPONENT(MeshFilter);
   Asset<Mesh> mesh;
   std::vector<Vec2> profile;  // X-Y points of the riding surface, metres
   float depth = 4;            // extrusion along Z, metres
   float thickness = 0.5f;     // slab under the surface, metres
-
-  static void describe(ClassBuilder<MeshFilter>& c) {
-    c.field("mesh", &MeshFilter::mesh)
-        .field("profile", &MeshFilter::profile)
-        .field("depth", &MeshFilter::depth)
-        .field("thickness", &MeshFilter::thickness);
-  }
 
   // The mesh to draw now; the extruded profile is rebuilt when its fields changed.
   // Null when there is nothing to draw (a broken profile is logged once).

@@ -1,10 +1,18 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderWorld.h"
 
 namespace tf {
+
+void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
+  c.TF_FIELD(mesh)
+      .TF_FIELD(materials)
+      .TF_FIELD(castShadows)
+      .TF_FIELD(receiveShadows);
+}
 
 Material& MeshRenderer::material(size_t slot) {
   // A model drawn in its own materials: the list takes them over first, so that

@@ -14,17 +14,11 @@ namespace tf {
 // the model's own materials when the list is empty.
 class MeshRenderer : public Component {
  public:
+  TF_COMPONENT(MeshRenderer);
   Asset<Mesh> mesh;
   std::vector<Asset<Material>> materials;
   bool castShadows = true;
   bool receiveShadows = true;
-
-  static void describe(ClassBuilder<MeshRenderer>& c) {
-    c.field("mesh", &MeshRenderer::mesh)
-        .field("materials", &MeshRenderer::materials)
-        .field("castShadows", &MeshRenderer::castShadows)
-        .field("receiveShadows", &MeshRenderer::receiveShadows);
-  }
 
   // This renderer's own copy of material slot i, made on first use from the shared
   // material, so that changing it changes no other renderer. With an empty list

@@ -3,11 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/render/RenderWorld.h"
 
 namespace tf {
+
+void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
+  c.TF_FIELD(playOnAwake)
+      .TF_FIELD(rate)
+      .TF_FIELD(lifetime)
+      .TF_FIELD(speed)
+      .TF_FIELD(spread)
+      .TF_FIELD(gravity)
+      .TF_FIELD(startSize)
+      .TF_FIELD(endSize)
+      .TF_FIELD(startColor)
+      .TF_FIELD(endColor)
+      .TF_FIELD(maxParticles)
+      .TF_FIELD(additive)
+      .TF_FIELD(texture)
+      .TF_OP(Play)
+      .TF_OP(Stop)
+      .TF_OP(Clear);
+}
 
 void ParticleSystem::awake() {
   particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 100000)));

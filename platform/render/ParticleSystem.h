@@ -13,6 +13,7 @@ class Random;
 // simulated on the CPU in scaled time. Sizes in metres, speeds in m/s.
 class ParticleSystem : public Component {
  public:
+  TF_COMPONENT(ParticleSystem);
   bool playOnAwake = true;
   float rate = 20;        // particles per second while playing
   float lifetime = 1.5f;  // seconds
@@ -26,25 +27,6 @@ class ParticleSystem : public Component {
   int maxParticles = 256;
   bool additive = false;   // glowing sparks add light; smoke and dust blend
   Asset<Texture> texture;  // a soft round spot when empty
-
-  static void describe(ClassBuilder<ParticleSystem>& c) {
-    c.field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("rate", &ParticleSystem::rate)
-        .field("lifetime", &ParticleSystem::lifetime)
-        .field("speed", &ParticleSystem::speed)
-        .field("spread", &ParticleSystem::spread)
-        .field("gravity", &ParticleSystem::gravity)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("endSize", &ParticleSystem::endSize)
-        .field("startColor", &ParticleSystem::startColor)
-        .field("endColor", &ParticleSystem::endColor)
-        .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("additive", &ParticleSystem::additive)
-        .field("texture", &ParticleSystem::texture)
-        .op("Play", &ParticleSystem::Play)
-        .op("Stop", &ParticleSystem::Stop)
-        .op("Clear", &ParticleSystem::Clear);
-  }
 
   struct Particle {
     Vec3 position;  // world space, metres

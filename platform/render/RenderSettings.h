@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -10,6 +11,7 @@ enum class FogMode { Off, Linear, Exponential };
 // A scene without one gets these defaults: a blue sky fading to a hazy horizon.
 class RenderSettings : public Component {
  public:
+  TF_COMPONENT(RenderSettings);
   FogMode fogMode = FogMode::Linear;
   Color fogColor{0.72f, 0.80f, 0.88f, 1};
   float fogDensity = 0.01f;  // per metre, exponential fog
@@ -19,18 +21,6 @@ class RenderSettings : public Component {
   Color skyTopColor{0.22f, 0.45f, 0.85f, 1};
   Color skyHorizonColor{0.72f, 0.80f, 0.88f, 1};
   Color skyGroundColor{0.35f, 0.33f, 0.30f, 1};
-
-  static void describe(ClassBuilder<RenderSettings>& c) {
-    c.field("fogMode", &RenderSettings::fogMode)
-        .field("fogColor", &RenderSettings::fogColor)
-        .field("fogDensity", &RenderSettings::fogDensity)
-        .field("fogStart", &RenderSettings::fogStart)
-        .field("fogEnd", &RenderSettings::fogEnd)
-        .field("ambientColor", &RenderSettings::ambientColor)
-        .field("skyTopColor", &RenderSettings::skyTopColor)
-        .field("skyHorizonColor", &RenderSettings::skyHorizonColor)
-        .field("skyGroundColor", &RenderSettings::skyGroundColor);
-  }
 
  protected:
   void onEnable() override;

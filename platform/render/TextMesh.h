@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
@@ -12,17 +13,11 @@ enum class TextAlignment { Left, Center, Right };
 // front (+Z), centred vertically on the object; '\n' starts a new line.
 class TextMesh : public Component {
  public:
+  TF_COMPONENT(TextMesh);
   std::string text;
   float characterSize = 0.5f;  // height of a line, metres
   Color color{1, 1, 1, 1};
   TextAlignment alignment = TextAlignment::Center;
-
-  static void describe(ClassBuilder<TextMesh>& c) {
-    c.field("text", &TextMesh::text)
-        .field("characterSize", &TextMesh::characterSize)
-        .field("color", &TextMesh::color)
-        .field("alignment", &TextMesh::alignment);
-  }
 
  protected:
   void onEnable() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/FieldCodec.h"
+#include "platform/core/EnumNames.h"
 
 namespace tf {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"

@@ -9,19 +9,13 @@ namespace tf::ui {
 // not interactable that image shows the matching sprite (or is shaded without one).
 class Button : public Selectable {
  public:
+  TF_COMPONENT(Button);
   UiEvent<> onClick;
   Asset<Sprite> pressedSprite;
   Asset<Sprite> disabledSprite;
 
   // Runs the click handlers when the button takes input; false otherwise.
   bool click();
-
-  static void describe(ClassBuilder<Button>& c) {
-    describeSelectable(c);
-    c.field("onClick", &Button::onClick)
-        .field("pressedSprite", &Button::pressedSprite)
-        .field("disabledSprite", &Button::disabledSprite);
-  }
 };
 
 }  // namespace tf::ui

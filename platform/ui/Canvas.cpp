@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UiScreen.h"
 
 namespace tf::ui {
+
+void Canvas::describe(ClassBuilder<Canvas>& c) {
+  c.TF_FIELD(referenceResolution).TF_FIELD(matchWidthOrHeight).TF_FIELD(sortingOrder);
+}
 
 float Canvas::scaleFactor(Vec2 screenPx) const {
   Vec2 ref = glm::max(referenceResolution, Vec2(1, 1));

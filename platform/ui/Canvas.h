@@ -10,6 +10,7 @@ namespace tf::ui {
 // and fitting the height, so a 1920 x 1080 layout keeps its proportions on any phone.
 class Canvas : public Component {
  public:
+  TF_COMPONENT(Canvas);
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
   int sortingOrder = 0;             // higher canvases draw on top and take pointers first
@@ -21,12 +22,6 @@ class Canvas : public Component {
   float scaleFactor() const;
   // The current screen in pixels (the drawable size; the reference resolution headless).
   Vec2 screenSize() const;
-
-  static void describe(ClassBuilder<Canvas>& c) {
-    c.field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder);
-  }
 };
 
 // The root canvas above (or on) an object; null when the object is not under one.

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/Describe.h"
+
 namespace tf::ui {
+
+void Dropdown::describe(ClassBuilder<Dropdown>& c) {
+  c.inherit<Selectable>()
+      .TF_FIELD(options)
+      .TF_FIELD(value_)
+      .TF_FIELD(fontSize)
+      .TF_FIELD(onValueChanged)
+      .op("SetValue", &Self::setValue);
+}
 
 int Dropdown::clampIndex(int index) const {
   if (options.empty()) return 0;

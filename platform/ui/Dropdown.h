@@ -12,6 +12,7 @@ namespace tf::ui {
 // entry sets `value` (the entry's index) and calls onValueChanged with it.
 class Dropdown : public Selectable {
  public:
+  TF_COMPONENT(Dropdown);
   std::vector<std::string> options;
   float fontSize = 40;
   UiEvent<int> onValueChanged;
@@ -28,15 +29,6 @@ class Dropdown : public Selectable {
 
   bool expanded() const { return expanded_; }
   void setExpanded(bool open) { expanded_ = open && acceptsInput() && !options.empty(); }
-
-  static void describe(ClassBuilder<Dropdown>& c) {
-    describeSelectable(c);
-    c.field("options", &Dropdown::options)
-        .field("value", &Dropdown::value_)
-        .field("fontSize", &Dropdown::fontSize)
-        .field("onValueChanged", &Dropdown::onValueChanged)
-        .op("SetValue", &Dropdown::setValue);
-  }
 
  protected:
   void awake() override;

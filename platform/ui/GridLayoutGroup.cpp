@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 
 namespace tf::ui {
+
+void GridLayoutGroup::describe(ClassBuilder<GridLayoutGroup>& c) {
+  c.TF_FIELD(cellSize)
+      .TF_FIELD(spacing)
+      .TF_FIELD(constraintCount)
+      .TF_FIELD(padding);
+}
 
 int GridLayoutGroup::columns(float width) const {
   if (constraintCount > 0) return constraintCount;

@@ -9,6 +9,7 @@ namespace tf::ui {
 // sibling order; a child's own anchors and position are ignored while it is in a grid.
 class GridLayoutGroup : public Component {
  public:
+  TF_COMPONENT(GridLayoutGroup);
   Vec2 cellSize{200, 200};
   Vec2 spacing{0, 0};
   int constraintCount = 0;  // columns; 0 fits as many as the width allows
@@ -22,13 +23,6 @@ class GridLayoutGroup : public Component {
   // Index of the child among the active children that the grid places; -1 when it places none.
   int cellIndexOf(const Object& child) const;
   int placedCount() const;
-
-  static void describe(ClassBuilder<GridLayoutGroup>& c) {
-    c.field("cellSize", &GridLayoutGroup::cellSize)
-        .field("spacing", &GridLayoutGroup::spacing)
-        .field("constraintCount", &GridLayoutGroup::constraintCount)
-        .field("padding", &GridLayoutGroup::padding);
-  }
 };
 
 }  // namespace tf::ui

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/core/Component.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Sprite.h"
 
@@ -12,6 +11,7 @@ enum class ImageType { Simple, Sliced, Filled };
 // Filled images show the left `fillAmount` of the picture: progress and fuel bars.
 class Image : public Component {
  public:
+  TF_COMPONENT(Image);
   Asset<Sprite> sprite;
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -19,17 +19,6 @@ class Image : public Component {
   float fillAmount = 1;     // 0..1, for Filled
   float cornerRadius = 24;  // canvas units, for a panel without a sprite
   bool preserveAspect = false;
-
-  static void describe(ClassBuilder<Image>& c) {
-    c.field("sprite", &Image::sprite)
-        .field("color", &Image::color)
-        .field("raycastTarget", &Image::raycastTarget)
-        .field("type", &Image::type)
-        .field("imageType", &Image::type)  // content's "type" names the class
-        .field("fillAmount", &Image::fillAmount)
-        .field("cornerRadius", &Image::cornerRadius)
-        .field("preserveAspect", &Image::preserveAspect);
-  }
 };
 
 }  // namespace tf::ui

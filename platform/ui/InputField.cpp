@@ -1,9 +1,23 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/TextEntry.h"
 
 namespace tf::ui {
+
+void InputField::describe(ClassBuilder<InputField>& c) {
+  c.inherit<Selectable>()
+      .TF_FIELD(text)
+      .TF_FIELD(placeholder)
+      .TF_FIELD(characterLimit)
+      .TF_FIELD(fontSize)
+      .TF_FIELD(textColor)
+      .TF_FIELD(onValueChanged)
+      .TF_FIELD(onEndEdit)
+      .op("SetText", &Self::setText)
+      .op("EndEdit", &Self::endEdit);
+}
 
 namespace {
 

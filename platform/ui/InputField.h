@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -11,6 +12,7 @@ namespace tf::ui {
 // onEndEdit with the text.
 class InputField : public Selectable {
  public:
+  TF_COMPONENT(InputField);
   std::string text;
   std::string placeholder;
   int characterLimit = 0;  // characters (not bytes); 0 = no limit
@@ -27,19 +29,6 @@ class InputField : public Selectable {
   void type(const std::string& utf8);
   void backspace();  // removes the last character, whole
   void setText(std::string value);  // the script player's way in: no focus needed
-
-  static void describe(ClassBuilder<InputField>& c) {
-    describeSelectable(c);
-    c.field("text", &InputField::text)
-        .field("placeholder", &InputField::placeholder)
-        .field("characterLimit", &InputField::characterLimit)
-        .field("fontSize", &InputField::fontSize)
-        .field("textColor", &InputField::textColor)
-        .field("onValueChanged", &InputField::onValueChanged)
-        .field("onEndEdit", &InputField::onEndEdit)
-        .op("SetText", &InputField::setText)
-        .op("EndEdit", &InputField::endEdit);
-  }
 
  protected:
   void onDisable() override;

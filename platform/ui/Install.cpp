@@ -29,19 +29,8 @@ namespace tf {
 void installUi(Runtime& runtime, const Listen<SDL_Event>& listen) {
   using namespace ui;
   if (runtime.service<PointerRouter>()) return;  // a second router would take every press twice
-  TypeRegistry& types = runtime.types();
-  types.add<Canvas>("Canvas");
-  types.add<RectTransform>("RectTransform");
-  types.add<Text>("Text");
-  types.add<ui::Image>("Image");
-  types.add<Button>("Button");
-  types.add<Slider>("Slider");
-  types.add<Toggle>("Toggle");
-  types.add<Dropdown>("Dropdown");
-  types.add<InputField>("InputField");
-  types.add<ScrollRect>("ScrollRect");
-  types.add<GridLayoutGroup>("GridLayoutGroup");
-  types.add<TouchControl>("TouchControl");
+  registerComponents<Canvas, RectTransform, Text, ui::Image, Button, Slider, Toggle, Dropdown, InputField, ScrollRect,
+                     GridLayoutGroup, TouchControl>(runtime.types());
   runtime.assets().setLoader<Sprite>("Sprite", [&runtime](const std::string& path) { return loadSprite(runtime, path); });
 
   UiScreen& screen = runtime.provide(std::make_unique<UiScreen>());

@@ -1,10 +1,19 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace tf::ui {
+
+void RectTransform::describe(ClassBuilder<RectTransform>& c) {
+  c.TF_FIELD(anchorMin)
+      .TF_FIELD(anchorMax)
+      .TF_FIELD(pivot)
+      .TF_FIELD(anchoredPosition)
+      .TF_FIELD(sizeDelta);
+}
 
 namespace {
 

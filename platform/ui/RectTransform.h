@@ -12,6 +12,7 @@ namespace tf::ui {
 // scales about the pivot, so tweens and animators can move and pulse UI too.
 class RectTransform : public Component {
  public:
+  TF_COMPONENT(RectTransform);
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -23,14 +24,6 @@ class RectTransform : public Component {
 
   // Pins both anchors to one point of the parent (a toast's placement).
   void setAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }
-
-  static void describe(ClassBuilder<RectTransform>& c) {
-    c.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
-  }
 };
 
 // The rectangle an object's UI children lay out in: its RectTransform's, a canvas's

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace tf::ui {
+
+void ScrollRect::describe(ClassBuilder<ScrollRect>& c) {
+  c.TF_FIELD(content).TF_FIELD(horizontal).TF_FIELD(vertical);
+}
 
 Vec2 ScrollRect::contentSize() const {
   RectTransform* c = content.get();

@@ -10,6 +10,7 @@ namespace tf::ui {
 // touched only inside the window.
 class ScrollRect : public Component {
  public:
+  TF_COMPONENT(ScrollRect);
   Ref<RectTransform> content;
   bool horizontal = false;
   bool vertical = true;
@@ -19,12 +20,6 @@ class ScrollRect : public Component {
   // 0 at the start (top, left) to 1 at the end (bottom, right) along each axis.
   Vec2 normalizedPosition() const;
   void setNormalizedPosition(Vec2 t);
-
-  static void describe(ClassBuilder<ScrollRect>& c) {
-    c.field("content", &ScrollRect::content)
-        .field("horizontal", &ScrollRect::horizontal)
-        .field("vertical", &ScrollRect::vertical);
-  }
 
  private:
   // How far the content can move from where content placed it (canvas units).

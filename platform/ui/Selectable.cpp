@@ -1,9 +1,12 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
 namespace tf::ui {
+
+void Selectable::describe(ClassBuilder<Selectable>& c) { c.TF_FIELD(interactable); }
 
 namespace {
 

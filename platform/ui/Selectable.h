@@ -10,6 +10,7 @@ namespace tf::ui {
 // without being hidden (a locked level button).
 class Selectable : public Component {
  public:
+  TF_COMPONENT(Selectable);
   bool interactable = true;
 
   // Why a press would be refused right now ("" when it would be taken): the
@@ -27,10 +28,6 @@ class Selectable : public Component {
   void setPressed(bool pressed) { pressed_ = pressed; }
 
  protected:
-  template <class T>
-  static void describeSelectable(ClassBuilder<T>& c) {
-    c.field("interactable", &Selectable::interactable);
-  }
   std::string label() const;  // "Button /Menu/Play" for log lines
 
  private:

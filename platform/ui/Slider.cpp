@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Describe.h"
+
 namespace tf::ui {
+
+void Slider::describe(ClassBuilder<Slider>& c) {
+  c.inherit<Selectable>()
+      .TF_FIELD(minValue)
+      .TF_FIELD(maxValue)
+      .TF_FIELD(wholeNumbers)
+      .TF_FIELD(value_)
+      .TF_FIELD(fillColor)
+      .TF_FIELD(trackColor)
+      .TF_FIELD(onValueChanged)
+      .op("SetValue", &Self::setValue);
+}
 
 float Slider::clampValue(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -9,6 +10,7 @@ namespace tf::ui {
 // onValueChanged with the new value, setting the same value again calls nothing.
 class Slider : public Selectable {
  public:
+  TF_COMPONENT(Slider);
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
@@ -22,18 +24,6 @@ class Slider : public Selectable {
   float normalizedValue() const;
   void setNormalizedValue(float t);
   float clampValue(float v) const;
-
-  static void describe(ClassBuilder<Slider>& c) {
-    describeSelectable(c);
-    c.field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("value", &Slider::value_)
-        .field("fillColor", &Slider::fillColor)
-        .field("trackColor", &Slider::trackColor)
-        .field("onValueChanged", &Slider::onValueChanged)
-        .op("SetValue", &Slider::setValue);
-  }
 
  protected:
   void awake() override;  // a value from content outside the range is clamped

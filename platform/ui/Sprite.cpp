@@ -7,6 +7,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 
 namespace tf::ui {
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf::ui {
@@ -11,19 +12,12 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 // A label drawn inside its rectangle, wrapped at the rectangle's width.
 class Text : public Component {
  public:
+  TF_COMPONENT(Text);
   std::string text;
   float fontSize = 40;  // canvas units (the reference screen is 1080 tall)
   Color color{0.12f, 0.12f, 0.14f, 1};
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool raycastTarget = false;  // labels let touches through to the button beneath
-
-  static void describe(ClassBuilder<Text>& c) {
-    c.field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
-        .field("color", &Text::color)
-        .field("alignment", &Text::alignment)
-        .field("raycastTarget", &Text::raycastTarget);
-  }
 };
 
 }  // namespace tf::ui

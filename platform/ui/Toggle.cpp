@@ -1,6 +1,17 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/core/Describe.h"
+
 namespace tf::ui {
+
+void Toggle::describe(ClassBuilder<Toggle>& c) {
+  c.inherit<Selectable>()
+      .TF_FIELD(isOn_)
+      .TF_FIELD(onColor)
+      .TF_FIELD(offColor)
+      .TF_FIELD(onValueChanged)
+      .op("SetIsOn", &Self::setIsOn);
+}
 
 void Toggle::setIsOn(bool on) {
   if (on == isOn_) return;

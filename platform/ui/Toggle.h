@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -7,6 +8,7 @@ namespace tf::ui {
 // An on/off switch; a press flips it. A change calls onValueChanged with the new state.
 class Toggle : public Selectable {
  public:
+  TF_COMPONENT(Toggle);
   UiEvent<bool> onValueChanged;
   Color onColor{0.2f, 0.75f, 0.35f, 1};
   Color offColor{0.55f, 0.57f, 0.62f, 1};
@@ -15,15 +17,6 @@ class Toggle : public Selectable {
   void setIsOn(bool on);
   void setIsOnWithoutNotify(bool on) { isOn_ = on; }
   bool flip();  // a press: false when the toggle does not take input
-
-  static void describe(ClassBuilder<Toggle>& c) {
-    describeSelectable(c);
-    c.field("isOn", &Toggle::isOn_)
-        .field("onColor", &Toggle::onColor)
-        .field("offColor", &Toggle::offColor)
-        .field("onValueChanged", &Toggle::onValueChanged)
-        .op("SetIsOn", &Toggle::setIsOn);
-  }
 
  private:
   bool isOn_ = false;

@@ -1,8 +1,13 @@
 #include "platform/ui/TouchControl.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 
 namespace tf::ui {
+
+void TouchControl::describe(ClassBuilder<TouchControl>& c) {
+  c.TF_FIELD(key);
+}
 
 void TouchControl::awake() {
   if (!hasKey())

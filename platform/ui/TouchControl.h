@@ -11,14 +11,13 @@ namespace tf::ui {
 // on its own, so throttle and lean can be held at once.
 class TouchControl : public Component {
  public:
+  TF_COMPONENT(TouchControl);
   Key key = Key::Up;
 
   // False for a key number from content outside the list (logged when the control wakes).
   bool hasKey() const { return static_cast<unsigned>(key) < static_cast<unsigned>(kKeyCount); }
   bool held() const { return held_; }
   void setHeld(bool held) { held_ = held; }
-
-  static void describe(ClassBuilder<TouchControl>& c) { c.field("key", &TouchControl::key); }
 
  protected:
   void awake() override;

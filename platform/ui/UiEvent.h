@@ -3,12 +3,13 @@
 // ({target, operation, optional argument}, run through reflection in order), then
 // the listeners code added at run time.
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/FieldInfo.h"
+#include "platform/core/Ref.h"
 
 namespace tf {
 
@@ -19,13 +20,17 @@ namespace ui {
 struct UiCall {
   ObjectRef target;
   std::string operation;
-  std::optional<Json> argument;  // absent: the widget's new value, when the operation takes one
+  std::shared_ptr<const Json> argument;  // empty: the widget's new value, when the operation takes one
 };
 
 // Runs the calls in order. A call whose target is gone, or whose target has no such
 // operation, is logged and skipped; the calls after it still run.
-void runUiCalls(Runtime& runtime, const std::string& source, const std::vector<UiCall>& calls,
-                const Json* value);
+void runUiCalls(Runtime& runtime, const std::string& source, const std::vector<UiCall>& calls);
+// The same for a widget with a value (a slider's float, a toggle's bool, a field's
+// text...), handed to the calls that take no argument of their own. Defined for the
+// value types the widgets have.
+template <class Value>
+void runUiCalls(Runtime& runtime, const std::string& source, const std::vector<UiCall>& calls, const Value& value);
 
 // An event without a value (a click) or with one (a slider's float, a toggle's bool...).
 template <class... Args>
@@ -46,9 +51,7 @@ class UiEvent {
   size_t listenerCount() const { return listeners_.size(); }
 
   void invoke(Runtime& runtime, const std::string& source, Args... args) const {
-    Json value;
-    if constexpr (sizeof...(Args) == 1) value = FieldCodec<std::remove_cvref_t<Args>...>::write(args...);
-    runUiCalls(runtime, source, calls, sizeof...(Args) == 1 ? &value : nullptr);
+    runUiCalls(runtime, source, calls, args...);
     // A handler may add or remove listeners (or destroy the widget): work on a copy.
     auto copy = listeners_;
     for (auto& [id, fn] : copy) fn(args...);
@@ -59,20 +62,16 @@ class UiEvent {
   int lastId_ = 0;
 };
 
-}  // namespace ui
+// A wired call list as content writes it: [{target, operation, argument}, ...].
+void readUiCalls(const Json& j, std::vector<UiCall>& calls, FieldReader& r);
+void writeUiCalls(const std::vector<UiCall>& calls, Json& out);
 
-template <>
-struct FieldCodec<ui::UiCall> {
-  static void read(const Json& j, ui::UiCall& v, FieldReader& r);
-  static Json write(const ui::UiCall& v);
-};
+}  // namespace ui
 
 template <class... Args>
 struct FieldCodec<ui::UiEvent<Args...>> {
-  static void read(const Json& j, ui::UiEvent<Args...>& v, FieldReader& r) {
-    FieldCodec<std::vector<ui::UiCall>>::read(j, v.calls, r);
-  }
-  static Json write(const ui::UiEvent<Args...>& v) { return FieldCodec<std::vector<ui::UiCall>>::write(v.calls); }
+  static void read(const Json& j, ui::UiEvent<Args...>& v, FieldReader& r) { ui::readUiCalls(j, v.calls, r); }
+  static void write(const ui::UiEvent<Args...>& v, Json& out) { ui::writeUiCalls(v.calls, out); }
 };
 
 }  // namespace tf

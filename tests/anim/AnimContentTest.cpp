@@ -6,6 +6,7 @@
 #include "platform/anim/Install.h"
 #include "platform/content/Install.h"
 #include "platform/content/Template.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -21,7 +22,7 @@ struct AnimContent : ::testing::Test {
     scene = &rt.newScene("Level");
   }
   Object* build(const char* json) {
-    Template t{"templates/Test.json", Json::parse(json)};
+    Template t{"templates/Test.json", std::make_shared<const Json>(Json::parse(json))};
     return instantiate(*scene, t);
   }
 };

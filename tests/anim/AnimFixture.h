@@ -8,6 +8,7 @@
 #include "platform/anim/AnimFiles.h"
 #include "platform/anim/Install.h"
 #include "platform/content/ContentFiles.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

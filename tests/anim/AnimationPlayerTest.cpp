@@ -1,4 +1,5 @@
 // The named-clip Animation player.
+#include "platform/core/Json.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

@@ -1,5 +1,6 @@
 // What the animator writes: cross-fades, layer weights, component properties by
 // reflection or registered accessors, and clips whose targets are missing.
+#include "platform/core/Json.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

@@ -1,5 +1,6 @@
 // The animator's state machine: parameters, conditions, triggers, exit times,
 // playing a state by name, "Any" transitions and the enabled switch.
+#include "platform/core/Json.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

@@ -1,5 +1,7 @@
 // Clip events: named operations called as playback passes their times.
 #include "platform/anim/ClipEvents.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace tf {

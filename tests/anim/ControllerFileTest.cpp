@@ -1,6 +1,7 @@
 // Controller and clip files: what they hold, and the errors a broken one gives.
 #include "tests/anim/AnimFixture.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 namespace {

@@ -1,5 +1,6 @@
 // Clips animating a mesh renderer's material colour.
 #include "platform/anim/RenderProperties.h"
+#include "platform/core/Json.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/anim/AnimFixture.h"
 

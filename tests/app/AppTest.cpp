@@ -58,6 +58,18 @@ TEST_F(AppTest, BadInputGetsItsExitCode) {
   std::ofstream(dir / "settings/build.json") << R"({"scenes": ["Demo"]})";
   std::ofstream(dir / "settings/settings.json") << R"({"physicsLayers": ["Track", 7]})";
   std::ofstream(dir / "bad_script.json") << R"([{"at": 1, "press": "Sideways"}, {"jump": 1}])";
+  // A scene that sets live state (the score the game adds up), one that names a field
+  // that does not exist, and a template that sets live state.
+  for (const char* name : {"state", "nofield", "template"}) {
+    fs::create_directories(dir / name / "scenes");
+    std::ofstream(dir / name / "build.json") << R"({"scenes": ["Bad"]})";
+  }
+  std::ofstream(dir / "state/scenes/Bad.json") << R"({"objects": [{"components": [{"type": "ScoreStats", "TotalScore": 5}]}]})";
+  std::ofstream(dir / "nofield/scenes/Bad.json") << R"({"objects": [{"components": [{"type": "ScoreStats", "TotalScores": 5}]}]})";
+  fs::create_directories(dir / "template/templates");
+  std::ofstream(dir / "template/templates/Clock.json")
+      << R"({"object": {"name": "Clock", "components": [{"type": "TimerCount"}, {"type": "ScoreStats", "LevelNumber": 2}]}})";
+  std::ofstream(dir / "template/scenes/Bad.json") << R"({"objects": [{"name": "A"}, {"template": "templates/Clock"}]})";
   struct Case {
     std::string args;
     int code;
@@ -73,6 +85,12 @@ TEST_F(AppTest, BadInputGetsItsExitCode) {
        "scenes/Bad.json: /objects/0/components/0/type: unknown component type \"Nope\""},
       {"--headless --scene Elsewhere --seconds 1", 3, "no scene named \"Elsewhere\""},
       {"--headless --content " + (dir / "settings").string(), 3, "settings.json: /physicsLayers/1: expected a layer name"},
+      {"--headless --seconds 1 --content " + (dir / "state").string(), 3,
+       "scenes/Bad.json: /objects/0/components/0/TotalScore: field \"TotalScore\" of ScoreStats is live state"},
+      {"--headless --seconds 1 --content " + (dir / "nofield").string(), 3,
+       "scenes/Bad.json: /objects/0/components/0/TotalScores: unknown field \"TotalScores\" of ScoreStats"},
+      {"--headless --seconds 1 --content " + (dir / "template").string(), 3,
+       "templates/Clock.json: /components/1/LevelNumber: field \"LevelNumber\" of ScoreStats is live state"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -4,6 +4,7 @@
 
 #include "platform/content/ObjectBuilder.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "tests/audio/NullAudioFixture.h"
 
 namespace tf::test {

@@ -7,6 +7,8 @@
 #include "platform/content/Install.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
@@ -41,6 +43,7 @@ class Sample : public Component {
   std::vector<ObjectRef> list;
   Stats stats;
   Asset<Template> spawn;
+  int wakes = 0;                 // live state: counted by the component itself
   static inline int sLoads = 0;  // class-level: survives scene loads
   static void describe(ClassBuilder<Sample>& c) {
     c.field("count", &Sample::count)
@@ -55,11 +58,15 @@ class Sample : public Component {
         .field("list", &Sample::list)
         .field("stats", &Sample::stats)
         .field("spawn", &Sample::spawn)
+        .state("wakes", &Sample::wakes)
         .staticField("loads", &Sample::sLoads);
   }
 
  protected:
-  void awake() override { ++sLoads; }
+  void awake() override {
+    ++sLoads;
+    ++wakes;
+  }
 };
 
 struct ContentTest : ::testing::Test {
@@ -182,6 +189,16 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
       {"override of an object the template lacks",
        R"({"objects": [{"template": "templates/Pod", "overrides": {"Shell/scale": [1, 1, 1]}}]})",
        "/objects/0/overrides/Shell/scale: the template has no object \"Shell\""},
+      {"live state", R"({"objects": [{"components": [{"type": "Sample", "count": 1, "wakes": 3}]}]})",
+       "/objects/0/components/0/wakes: field \"wakes\" of Sample is live state"},
+      {"class-level member", R"({"objects": [{"components": [{"type": "Sample", "loads": 3}]}]})",
+       "/objects/0/components/0/loads: field \"loads\" of Sample is live state"},
+      {"live state in an override",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Sample.wakes": 2}}]})",
+       "/objects/0/overrides/Sample.wakes: field \"wakes\" of Sample is live state"},
+      {"unknown field in an override",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Sample.cuont": 2}}]})",
+       "/objects/0/overrides/Sample.cuont: unknown field \"cuont\" of Sample"},
   };
   ASSERT_TRUE(rt.loadSceneNow("Good"));
   Object* a = rt.scene()->find("/A");
@@ -247,6 +264,29 @@ TEST_F(ContentTest, ATemplateThatContainsItselfIsAContentError) {
   EXPECT_FALSE(rt.loadSceneNow("Broken", &error));
   EXPECT_NE(error.find("templates/Pong.json: /template: template \"templates/Ping\" contains itself"), std::string::npos)
       << error;
+}
+
+TEST_F(ContentTest, LiveStateInATemplateIsTheTemplatesError) {
+  write("templates/Worn.json", R"({"object": {"name": "Worn", "components": [{"type": "Sample", "wakes": 5}]}})");
+  write("scenes/Broken.json", R"({"objects": [{"template": "templates/Worn"}]})");
+  std::string error;
+  EXPECT_FALSE(rt.loadSceneNow("Broken", &error));
+  EXPECT_NE(error.find("templates/Worn.json: /components/0/wakes: field \"wakes\" of Sample is live state"),
+            std::string::npos)
+      << error;
+}
+
+TEST_F(ContentTest, LiveStateIsReadAndWrittenThroughReflection) {
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  auto* c = rt.scene()->find("/A")->getComponent<Sample>();
+  const FieldInfo* wakes = c->classInfo()->field("wakes");
+  ASSERT_NE(wakes, nullptr);
+  EXPECT_TRUE(wakes->isState);
+  EXPECT_FALSE(c->classInfo()->field("count")->isState);
+  EXPECT_EQ(wakes->write(c), 1);
+  NullFieldReader none;
+  wakes->read(c, Json(4), none);
+  EXPECT_EQ(c->wakes, 4);
 }
 
 TEST_F(ContentTest, ContentPathsCannotLeaveTheContentFolder) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

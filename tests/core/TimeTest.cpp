@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

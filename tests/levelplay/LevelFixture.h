@@ -109,10 +109,9 @@ struct LevelFixture : ::testing::Test {
   }
 
   static Asset<Template> bikeTemplate(const std::string& name) {
-    auto t = std::make_shared<Template>();
-    t->path = "tests/" + name + ".json";
-    t->root = Json::parse(R"({"name": ")" + name + R"(", "components": [{"type": "Motorcycle_Controller",
-        "Bodyinner": "@inner"}], "children": [{"id": "inner", "name": "Bodyinner", "position": [0, 1, 0]}]})");
+    auto t = parseTemplate(R"({"object": {"name": ")" + name + R"(", "components": [{"type": "Motorcycle_Controller",
+        "Bodyinner": "@inner"}], "children": [{"id": "inner", "name": "Bodyinner", "position": [0, 1, 0]}]}})",
+                           "tests/" + name + ".json");
     return Asset<Template>(t, t->path);
   }
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "tests/support/GameProcess.h"
 
 namespace tf {

@@ -1,5 +1,7 @@
 // Bodies, colliders and joints are declared in scene files through their fields.
 #include "platform/core/FieldInfo.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "tests/physics/PhysicsFixture.h"

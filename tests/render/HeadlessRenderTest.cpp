@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/MeshFilter.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextMesh.h"

@@ -1,5 +1,7 @@
 // The camera tour: arrivals in order and on time in scaled time, and what it does
 // with broken stops, halts, jumps and a tour that does not loop.
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/render/Camera.h"
 #include "showcase/CameraTour.h"
 #include "tests/sandbox/SandboxRun.h"

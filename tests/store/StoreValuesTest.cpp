@@ -4,6 +4,8 @@
 
 #include "tests/store/StoreFixture.h"
 
+#include "platform/core/Json.h"
+
 namespace tf {
 namespace {
 

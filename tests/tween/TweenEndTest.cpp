@@ -1,6 +1,8 @@
 // Every kind of tween lands exactly on its target and completes exactly once.
 #include <functional>
 
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "tests/tween/TweenFixture.h"
 
 namespace tf {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/Install.h"
 #include "platform/tween/Tweens.h"

@@ -1,5 +1,6 @@
 // Pressing elements by path, as the script player does.
 #include "platform/ui/Dropdown.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Press.h"
@@ -82,7 +83,7 @@ TEST_F(UiFixture, ACallWhoseTargetIsGoneIsLoggedAndTheRestStillRun) {
   other.addComponent<Recorder>();
   Object& o = element("Go", {960, 540}, {300, 120});
   auto* b = o.addComponent<ui::Button>();
-  b->onClick.calls = {{ObjectRef(other), "A", std::nullopt}, call("Missing"), call("B")};
+  b->onClick.calls = {{ObjectRef(other), "A", nullptr}, call("Missing"), call("B")};
   scene->destroy(other);
   rt.frame(1 / 60.f);
   std::string error;

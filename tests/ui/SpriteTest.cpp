@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/content/ContentFiles.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "tests/ui/UiFixture.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/app/SdlEvents.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Install.h"
 #include "platform/ui/Button.h"
@@ -64,7 +66,7 @@ class UiFixture : public ::testing::Test {
   }
 
   ui::UiCall call(const std::string& op, std::optional<Json> arg = std::nullopt) {
-    return {ObjectRef(recorder->object()), op, std::move(arg)};
+    return {ObjectRef(recorder->object()), op, arg ? std::make_shared<const Json>(std::move(*arg)) : nullptr};
   }
 
   ui::PointerRouter& pointers() { return *rt.service<ui::PointerRouter>(); }

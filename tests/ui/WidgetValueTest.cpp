@@ -1,5 +1,6 @@
 // The values widgets hold: always inside their range, announced only when they change.
 #include "platform/ui/Dropdown.h"
+#include "platform/core/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
