@@ -371,8 +371,11 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (auto& item : transparent_)
-      drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
+    for (auto& item : transparent_) {
+      const Material& m = materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh);
+      glBlendFunc(GL_SRC_ALPHA, m.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      drawMesh(*item.renderer, item.submesh, m);
+    }
   }
   glBindVertexArray(0);
   glFrontFace(GL_CCW);

@@ -16,6 +16,7 @@ void Material::describeRecord(Fields<Material>& f) {
       .TF_FIELD(textureOffset)
       .TF_FIELD(textureScale)
       .TF_FIELD(transparent)
+      .TF_FIELD(additive)
       .TF_FIELD(smoothness);
 }
 

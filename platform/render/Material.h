@@ -21,6 +21,9 @@ struct Material {
   Vec2 textureOffset{0, 0};
   Vec2 textureScale{1, 1};
   bool transparent = false;  // alpha-blended, drawn after the opaque pass
+  // With transparent: adds its colour (times alpha) to what lies behind instead of
+  // covering it, so glows and sparks brighten the scene and never darken it.
+  bool additive = false;
   float smoothness = 0.2f;   // 0 matte .. 1 glossy highlight
 };
 

@@ -191,6 +191,28 @@ TEST_F(OffscreenPicture, UnlitTransparentMaterialBlendsOverWhatIsBehind) {
   EXPECT_NEAR(c.g, c.r, 0.01f);
 }
 
+// A glow adds itself to what lies behind: red over a grey wall comes out red and grey
+// together, never darker than the wall, where blending would mix them halfway.
+TEST_F(OffscreenPicture, AdditiveMaterialBrightensWhatIsBehindIt) {
+  addCamera({0, 0, 5});
+  auto settings = scene_->createObject("Settings").addComponent<RenderSettings>();
+  settings->fogMode = FogMode::Off;
+  MeshRenderer& wall = addShape("Quad", {0, 0, -1}, {0.3f, 0.3f, 0.3f, 1}, Vec3(20));
+  wall.material().lit = false;
+  const Color grey = around(drawFrame(), 80, 60);
+  MeshRenderer& glow = addShape("Quad", {0, 0, 0}, {1, 0, 0, 0.5f}, Vec3(2));
+  glow.material().lit = false;
+  glow.material().transparent = true;
+  glow.material().additive = true;
+  const Color added = around(drawFrame(), 80, 60);
+  EXPECT_GT(added.r, grey.r + 0.2f);
+  EXPECT_NEAR(added.g, grey.g, 0.02f) << "the wall's own colour stays under the glow";
+  EXPECT_NEAR(added.b, grey.b, 0.02f);
+  glow.material().additive = false;
+  const Color blended = around(drawFrame(), 80, 60);
+  EXPECT_LT(blended.g, grey.g - 0.05f) << "blending covers half of the wall";
+}
+
 TEST_F(OffscreenPicture, TextureOffsetAndScaleMoveTheImageOnTheSurface) {
   Object& cam = addCamera({0, 0, 3});
   cam.getComponent<Camera>()->clearFlags = CameraClear::SolidColor;
