@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/GltfModel.h"
+#include "platform/render/JointSpan.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -36,7 +37,8 @@ std::shared_ptr<Mesh> loadMesh(Runtime& runtime, const std::string& name) {
 }  // namespace
 
 void installRender(Runtime& runtime, const DisplayOptions& options, const Listen<SDL_Event>& listen) {
-  registerComponents<Camera, MeshFilter, MeshRenderer, Light, ParticleSystem, TextMesh, RenderSettings>(runtime.types());
+  registerComponents<Camera, MeshFilter, MeshRenderer, Light, ParticleSystem, TextMesh, RenderSettings, JointSpan>(
+      runtime.types());
 
   auto& assets = runtime.assets();
   assets.setLoader<Texture>("Texture", [&runtime](const std::string& p) { return loadTexture(runtime, p); });

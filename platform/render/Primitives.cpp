@@ -168,8 +168,16 @@ std::shared_ptr<Mesh> makePlane(int divisions) {
   return b.done();
 }
 
+std::shared_ptr<Mesh> makeQuad() {
+  Builder b;
+  const float h = 0.5f;
+  b.quad({-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}, {0, 0, 1});
+  return b.done();
+}
+
 const std::vector<std::string>& primitiveNames() {
-  static const std::vector<std::string> names{"Box", "Sphere", "Capsule", "Cylinder", "Torus", "Wedge", "Plane"};
+  static const std::vector<std::string> names{"Box",   "Sphere", "Capsule", "Cylinder",
+                                              "Torus", "Wedge",  "Plane",   "Quad"};
   return names;
 }
 
@@ -181,6 +189,7 @@ std::shared_ptr<Mesh> makePrimitive(const std::string& name) {
   if (name == "Torus") return makeTorus();
   if (name == "Wedge") return makeWedge();
   if (name == "Plane") return makePlane();
+  if (name == "Quad") return makeQuad();
   return nullptr;
 }
 

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Primitive,
                                            PrimitiveCase{"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            PrimitiveCase{"Torus", {-0.75f, -0.25f, -0.75f}, {0.75f, 0.25f, 0.75f}},
                                            PrimitiveCase{"Wedge", Vec3(-0.5f), Vec3(0.5f)},
-                                           PrimitiveCase{"Plane", {-5, 0, -5}, {5, 0, 5}}),
+                                           PrimitiveCase{"Plane", {-5, 0, -5}, {5, 0, 5}},
+                                           PrimitiveCase{"Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveNames, UnknownNameMakesNothing) {
