@@ -32,10 +32,25 @@ void Object::propagateActive(bool wasActive) {
   const Transform* parent = transform_.parent();
   const bool now = activeSelf_ && (!parent || parent->object().activeInHierarchy_);
   if (now == wasActive) return;
+  // Pooled effects show and hide objects many times a second, so the work lists borrow
+  // the scene's spare capacity; a hook that shows or hides another object while they
+  // are in use gets lists of its own.
+  std::vector<Object*> ownChanged, ownStack;
+  const bool borrowed = !scene_.activeListsBusy_;
+  std::vector<Object*>& changed = borrowed ? scene_.spareActiveChanged_ : ownChanged;
+  std::vector<Object*>& stack = borrowed ? scene_.spareActiveStack_ : ownStack;
+  struct Lend {
+    Scene& scene;
+    bool borrowed;
+    ~Lend() {
+      if (borrowed) scene.activeListsBusy_ = false;
+    }
+  } lend{scene_, borrowed};
+  if (borrowed) scene_.activeListsBusy_ = true;
+  changed.clear();
+  stack.assign(1, this);
   // First every flag of the subtree, so that hooks see the whole new state; a hidden
   // descendant's subtree was inactive before and after and keeps its flags.
-  std::vector<Object*> changed;
-  std::vector<Object*> stack{this};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();

@@ -142,10 +142,21 @@ void Runtime::endOfFrame() {
 
 int sendMessage(Object& target, const std::string& operation, const Json* argument) {
   int called = 0;
-  // Copy: a handler may add or remove components of the target.
-  std::vector<Component*> list;
-  for (auto& c : target.components()) list.push_back(c.get());
-  for (Component* c : list) {
+  // Copy: a handler may add or remove components of the target. The usual few fit on
+  // the stack, so a call made on every tick of an effect allocates nothing.
+  constexpr size_t kOnStack = 16;
+  Component* onStack[kOnStack];
+  std::vector<Component*> onHeap;
+  const auto& all = target.components();
+  Component** list = onStack;
+  if (all.size() > kOnStack) {
+    onHeap.resize(all.size());
+    list = onHeap.data();
+  }
+  const size_t count = all.size();
+  for (size_t i = 0; i < count; ++i) list[i] = all[i].get();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
     if (c->destroyPending() || !c->classInfo()) continue;
     if (const OperationInfo* op = c->classInfo()->operation(operation)) {
       op->call(*c, argument);

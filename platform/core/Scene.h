@@ -119,6 +119,9 @@ class Scene {
   // Capacity kept for flushDestroyed's work lists.
   std::vector<Component*> spareComponents_;
   std::vector<Object*> spareObjects_, spareDoomed_, spareStack_;
+  // Capacity kept for Object::propagateActive's work lists, and whether a pass holds them.
+  std::vector<Object*> spareActiveChanged_, spareActiveStack_;
+  bool activeListsBusy_ = false;
   size_t pendingStart_ = 0;
   int batchDepth_ = 0;
   bool tearingDown_ = false;
