@@ -49,7 +49,16 @@ const SoundCase kSounds[] = {
     {"sounds/glass_break.wav", 0.5, 3.0, false}, {"sounds/flip.wav", 0.3, 2.0, false},
     {"sounds/thunder_1.wav", 2.0, 10.0, false},  {"sounds/thunder_2.wav", 2.0, 10.0, false},
     {"sounds/thunder_3.wav", 2.0, 10.0, false},  {"sounds/zap.wav", 0.2, 2.0, false},
+    {"resources/X-LightningBolt/Sounds/X_LB_Impact.wav", 0.5, 2.0, false},
+    {"resources/X-LightningBolt/Sounds/X_LB_Flicker1.wav", 0.15, 0.8, false},
+    {"resources/X-LightningBolt/Sounds/X_LB_Flicker2.wav", 0.15, 0.8, false},
+    {"resources/X-LightningBolt/Sounds/X_LB_Flicker3.wav", 0.15, 0.8, false},
+    {"resources/X-LightningBolt/Sounds/X_LB_StreamHigh.wav", 1.0, 4.0, true},
+    {"resources/X-LightningBolt/Sounds/X_LB_StreamLow.wav", 1.0, 4.0, true},
 };
+
+const char* const kLightningStreams[] = {"resources/X-LightningBolt/Sounds/X_LB_StreamHigh.wav",
+                                         "resources/X-LightningBolt/Sounds/X_LB_StreamLow.wav"};
 
 const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg"};
 
@@ -70,14 +79,17 @@ const TextureCase kTextures[] = {
     {"textures/tyre.png", 256, 256, true, true},
     {"textures/bike_paint.png", 256, 256, true, true},
     {"textures/crowd.png", 512, 256, true, false},
-    {"textures/lightning_segment.png", 512, 256, true, false},
-    {"textures/lightning_segment_fade.png", 512, 256, true, false},
-    {"textures/lightning_segment_thin.png", 512, 256, true, false},
-    {"textures/lightning_segment_dark.png", 512, 256, true, false},
+    {"resources/X-LightningBolt/Textures/X_LB_Segment.png", 512, 256, true, false},
+    {"resources/X-LightningBolt/Textures/X_LB_SegmentFade.png", 512, 256, true, false},
+    {"resources/X-LightningBolt/Textures/X_LB_SegmentThin.png", 512, 256, true, false},
+    {"resources/X-LightningBolt/Textures/X_LB_SegmentDark.png", 512, 256, true, false},
+    {"resources/X-LightningBolt/Textures/X_LB_Branch.png", 256, 64, true, false},
 };
 
-const char* const kSolidBolts[] = {"textures/lightning_segment.png", "textures/lightning_segment_thin.png",
-                                   "textures/lightning_segment_dark.png"};
+const char* const kSolidBolts[] = {"resources/X-LightningBolt/Textures/X_LB_Segment.png",
+                                   "resources/X-LightningBolt/Textures/X_LB_SegmentThin.png",
+                                   "resources/X-LightningBolt/Textures/X_LB_SegmentDark.png",
+                                   "resources/X-LightningBolt/Textures/X_LB_Branch.png"};
 
 struct SpriteCase {
   const char* path;
@@ -340,6 +352,25 @@ TEST_F(AssetgenTest, EngineLoopIsALowHarmonicRichToneThatLoops) {
   EXPECT_LT(fundamentalShare, 0.5);
 }
 
+// A continuous strike loops both streams and cross-fades them: neither may click at
+// its seam, and the high one must sound higher than the low one.
+TEST_F(AssetgenTest, LightningStreamsLoopWithoutAClickHighAboveLow) {
+  double crossings[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(kLightningStreams[i]);
+    const Audio a = audio(kLightningStreams[i]);
+    ASSERT_GT(a.frames(), size_t(44100));
+    expectSeamless(a);
+    for (size_t k = 1; k < a.samples.size(); ++k) crossings[i] += (a.samples[k - 1] < 0.0f) != (a.samples[k] < 0.0f);
+    crossings[i] /= a.seconds();
+    // Sound all the way round: no quarter of the loop falls silent.
+    const size_t quarter = a.samples.size() / 4;
+    for (size_t at = 0; at + quarter <= a.samples.size(); at += quarter)
+      EXPECT_GT(rms(std::vector<float>(a.samples.begin() + long(at), a.samples.begin() + long(at + quarter))), 0.05);
+  }
+  EXPECT_GT(crossings[0], crossings[1] * 2) << "crossings per second, high against low";
+}
+
 TEST_F(AssetgenTest, CountdownBeepsThreeTimesASecondApartThenGoesHigher) {
   const Audio a = audio("sounds/countdown.wav");
   // Bursts: runs of 10 ms windows louder than a tenth of the loudest.
@@ -420,7 +451,7 @@ TEST_F(AssetgenTest, CheckerSquaresAlternateAcrossEveryEdgeAndTheSeam) {
 
 TEST_F(AssetgenTest, SurfacesAreOpaque) {
   for (const TextureCase& c : kTextures) {
-    if (std::string(c.path).find("lightning") != std::string::npos) continue;
+    if (std::string(c.path).find("X-LightningBolt") != std::string::npos) continue;
     SCOPED_TRACE(c.path);
     const Picture p = picture(c.path);
     for (size_t i = 3; i < p.rgba.size(); i += 4) ASSERT_EQ(p.rgba[i], 255);
@@ -448,8 +479,8 @@ TEST_F(AssetgenTest, FadingLightningStripIsFainterThanTheNormalOne) {
     for (size_t i = 3; i < p.rgba.size(); i += 4) sum += p.rgba[i];
     return sum;
   };
-  const double normal = totalAlpha(picture("textures/lightning_segment.png"));
-  const double fading = totalAlpha(picture("textures/lightning_segment_fade.png"));
+  const double normal = totalAlpha(picture("resources/X-LightningBolt/Textures/X_LB_Segment.png"));
+  const double fading = totalAlpha(picture("resources/X-LightningBolt/Textures/X_LB_SegmentFade.png"));
   EXPECT_GT(fading, 0.0);
   EXPECT_LT(fading, normal * 0.8);
 }
@@ -517,14 +548,20 @@ TEST_F(AssetgenTest, VariantsAreTellApart) {
       }
     }
   }
-  const char* const thunder[] = {"sounds/thunder_1.wav", "sounds/thunder_2.wav", "sounds/thunder_3.wav"};
-  for (int i = 0; i < 3; ++i) {
-    for (int j = i + 1; j < 3; ++j) {
-      SCOPED_TRACE(std::string(thunder[i]) + " vs " + thunder[j]);
-      const Audio a = audio(thunder[i]), b = audio(thunder[j]);
-      std::vector<float> difference(std::min(a.samples.size(), b.samples.size()));
-      for (size_t k = 0; k < difference.size(); ++k) difference[k] = a.samples[k] - b.samples[k];
-      EXPECT_GT(rms(difference), 0.02);
+  const std::vector<std::vector<const char*>> kSoundGroups = {
+      {"sounds/thunder_1.wav", "sounds/thunder_2.wav", "sounds/thunder_3.wav"},
+      {"resources/X-LightningBolt/Sounds/X_LB_Flicker1.wav", "resources/X-LightningBolt/Sounds/X_LB_Flicker2.wav",
+       "resources/X-LightningBolt/Sounds/X_LB_Flicker3.wav"},
+  };
+  for (const auto& group : kSoundGroups) {
+    for (size_t i = 0; i < group.size(); ++i) {
+      for (size_t j = i + 1; j < group.size(); ++j) {
+        SCOPED_TRACE(std::string(group[i]) + " vs " + group[j]);
+        const Audio a = audio(group[i]), b = audio(group[j]);
+        std::vector<float> difference(std::min(a.samples.size(), b.samples.size()));
+        for (size_t k = 0; k < difference.size(); ++k) difference[k] = a.samples[k] - b.samples[k];
+        EXPECT_GT(rms(difference), 0.02);
+      }
     }
   }
 }

@@ -90,4 +90,28 @@ Image lightningSegmentThin() { return bolt({36.0f, 1.4f, 9.0f, 0.5f, 1.0f, 0.8f,
 
 Image lightningSegmentDark() { return bolt({60.0f, 4.5f, 20.0f, 0.75f, 0.1f, 1.0f, 0.0f, 1503}); }
 
+// A branch is a thinner, tighter bolt on a narrower strip. Its links share one
+// texture offset and the path tiles, so the spark runs on unbroken from link to link.
+Image lightningBranch() {
+  constexpr int kBranchLength = 256, kBranchWidth = 64;
+  constexpr float kAmplitude = 8.0f, kCore = 1.6f, kGlow = 6.0f, kMargin = 6.0f;
+  Rng rng(1504);
+  const std::vector<float> path = jaggedPath(kAmplitude * 2.0f, rng);
+  const float centre = kBranchWidth * 0.5f;
+  Image image(kBranchLength, kBranchWidth);
+  for (int x = 0; x < kBranchLength; ++x) {
+    const float py = centre + path[size_t(x) * kLength / kBranchLength] * 0.5f;
+    for (int y = 0; y < kBranchWidth; ++y) {
+      const float d = float(y) + 0.5f - py;
+      const float core = std::exp(-(d * d) / (kCore * kCore));
+      const float glow = std::exp(-(d * d) / (kGlow * kGlow)) * 0.5f;
+      const float edge = std::min(float(y) + 0.5f, float(kBranchWidth) - float(y) - 0.5f);
+      const float alpha = std::clamp(core + glow, 0.0f, 1.0f) * smoothstep(kMargin, kMargin * 2.0f, edge);
+      const float level = std::clamp(0.8f + 0.2f * core, 0.0f, 1.0f);
+      image.at(x, y) = {level, level, level, alpha};
+    }
+  }
+  return image;
+}
+
 }  // namespace tf::assetgen

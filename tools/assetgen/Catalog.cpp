@@ -29,6 +29,18 @@ Asset texture(std::string name, Make make, int channels = 3) {
   return {"textures/" + name + ".png", [make, channels] { return encodePng(make(), channels); }};
 }
 
+// The lightning effect loads its textures by path from the resources folder, and keeps
+// its sounds beside them.
+template <class Make>
+Asset lightningTexture(std::string name, Make make) {
+  return {"resources/X-LightningBolt/Textures/" + name + ".png", [make] { return encodePng(make(), 4); }};
+}
+
+template <class Make>
+Asset lightningSound(std::string name, Make make) {
+  return {"resources/X-LightningBolt/Sounds/" + name + ".wav", [make] { return encodeWav16(make()); }};
+}
+
 template <class Make>
 Asset sprite(std::string name, Make make) {
   return {"sprites/" + name + ".png", [make] { return encodePng(make(), 4); }};
@@ -65,10 +77,14 @@ std::vector<Asset> catalog() {
       texture("tyre", tyre),
       texture("bike_paint", bikePaint),
       texture("crowd", crowd),
-      texture("lightning_segment", lightningSegment, 4),
-      texture("lightning_segment_fade", lightningSegmentFade, 4),
-      texture("lightning_segment_thin", lightningSegmentThin, 4),
-      texture("lightning_segment_dark", lightningSegmentDark, 4),
+      lightningTexture("X_LB_Segment", lightningSegment),
+      lightningTexture("X_LB_SegmentFade", lightningSegmentFade),
+      lightningTexture("X_LB_SegmentThin", lightningSegmentThin),
+      lightningTexture("X_LB_SegmentDark", lightningSegmentDark),
+      lightningTexture("X_LB_Branch", lightningBranch),
+      lightningSound("X_LB_Impact", lightningImpact),
+      lightningSound("X_LB_StreamHigh", [] { return lightningStream(true); }),
+      lightningSound("X_LB_StreamLow", [] { return lightningStream(false); }),
       sprite("panel", panel),
       sprite("button", [] { return button(false); }),
       sprite("button_pressed", [] { return button(true); }),
@@ -95,6 +111,9 @@ std::vector<Asset> catalog() {
   };
   for (int variant = 1; variant <= 3; ++variant)
     assets.push_back(sound("thunder_" + std::to_string(variant), [variant] { return thunder(variant); }));
+  for (int variant = 1; variant <= 3; ++variant)
+    assets.push_back(
+        lightningSound("X_LB_Flicker" + std::to_string(variant), [variant] { return lightningFlicker(variant); }));
   for (int index = 0; index < 5; ++index)
     assets.push_back(sprite("avatar_" + std::to_string(index), [index] { return avatar(index); }));
   for (int index = 0; index < 3; ++index)

@@ -33,4 +33,11 @@ Sound crowdCheer();
 Sound thunder(int variant);
 Sound zap();
 
+// The lightning effect's own sounds (LightningSounds.cpp): the crack of a single
+// strike, three crackling flickers for random strikes, and the two stream loops of a
+// continuous strike, which the game cross-fades (high and low) and that loop seamlessly.
+Sound lightningImpact();
+Sound lightningFlicker(int variant);  // 1 to 3
+Sound lightningStream(bool high);
+
 }  // namespace tf::assetgen

@@ -29,6 +29,7 @@ Image lightningSegment();
 Image lightningSegmentFade();
 Image lightningSegmentThin();
 Image lightningSegmentDark();
+Image lightningBranch();
 
 // An image whose every pixel is `colour(u, v)`, (u, v) the pixel's centre in
 // [0, 1) across and down.
