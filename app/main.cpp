@@ -1,5 +1,6 @@
 #include "bike/Register.h"
 #include "levelplay/Register.h"
+#include "lightning/Register.h"
 #include "platform/app/App.h"
 #include "props/Register.h"
 #include "services/Register.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     tf::registerBike(runtime);
     tf::registerProps(runtime);
     tf::registerLevelplay(runtime);
+    tf::registerLightning(runtime);
   });
 }
