@@ -62,11 +62,11 @@ void Animation::advance(float scaledDt) {
   std::shared_ptr<AnimationClip> clip = playing_;  // show() lets go of a clip that ended
   double before = time_;
   time_ += scaledDt;
-  std::vector<ClipEvent> due;
-  passedEvents(*clip, before, time_, clip->loop, fresh_, due);
+  due_.clear();
+  passedEvents(*clip, before, time_, clip->loop, fresh_, due_);
   fresh_ = false;
   show();
-  if (!due.empty()) fireEvents(object(), due, "Animation on " + object().path());
+  if (!due_.empty()) fireEvents(object(), due_, *this);
 }
 
 void Animation::show() {

@@ -47,6 +47,7 @@ class Animation : public Component {
   bool fresh_ = false;  // started and not yet advanced: events at 0 are due
   std::unique_ptr<Channels> channels_;
   Pose pose_;
+  std::vector<ClipEvent> due_;  // events passed this frame; capacity kept from frame to frame
 };
 
 }  // namespace tf

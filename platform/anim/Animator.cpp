@@ -293,9 +293,9 @@ void Animator::advance(float scaledDt) {
   // Handlers may play states, swap the controller or switch this animator off, so
   // they run on copies once this frame's pose is written.
   if (!due_.empty()) {
-    std::vector<ClipEvent> events;
-    events.swap(due_);
-    fireEvents(object(), events, "Animator on " + object().path());
+    firing_.clear();
+    firing_.swap(due_);  // both lists keep their capacity
+    fireEvents(object(), firing_, *this);
   }
 }
 

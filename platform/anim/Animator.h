@@ -88,6 +88,7 @@ class Animator : public Component {
   std::unique_ptr<Channels> channels_;
   Pose total_, layerPose_, fadePose_;
   std::vector<ClipEvent> due_;  // events passed this frame, fired once the pose is written
+  std::vector<ClipEvent> firing_;  // the events being fired, while handlers may pass new ones
   std::set<std::string> warned_;
 };
 

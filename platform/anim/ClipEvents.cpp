@@ -31,12 +31,13 @@ void passedEvents(const AnimationClip& clip, double from, double to, bool loop, 
       if (passed(k * length + e.time)) out.push_back(e);
 }
 
-void fireEvents(Object& target, const std::vector<ClipEvent>& events, const std::string& owner) {
+void fireEvents(Object& target, const std::vector<ClipEvent>& events, const Component& owner) {
   for (const ClipEvent& e : events) {
     try {
       sendMessage(target, e.operation, e.argument.get());
     } catch (const FieldError& error) {
-      target.runtime().log().write(owner + ": event " + e.operation + ": " + error.what());
+      target.runtime().log().write(owner.className() + " on " + owner.object().path() + ": event " + e.operation +
+                                   ": " + error.what());
     }
   }
 }

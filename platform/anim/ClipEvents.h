@@ -7,6 +7,7 @@
 namespace tf {
 
 class Object;
+class Component;
 
 // Adds to `out` the clip's events that playback passes going from `from` to `to`
 // (seconds of unwrapped playing time: a looping clip's second pass runs from its
@@ -16,7 +17,8 @@ void passedEvents(const AnimationClip& clip, double from, double to, bool loop, 
                   std::vector<ClipEvent>& out);
 
 // Calls each event's operation on every component of `target` that has it. An
-// argument that does not fit the operation is logged as `owner`'s and skipped.
-void fireEvents(Object& target, const std::vector<ClipEvent>& events, const std::string& owner);
+// argument that does not fit the operation is logged as `owner`'s and skipped; the
+// owner's name is only spelled out then, so firing events allocates nothing.
+void fireEvents(Object& target, const std::vector<ClipEvent>& events, const Component& owner);
 
 }  // namespace tf
