@@ -46,6 +46,12 @@ void X_LB_Segment::Initialize(X_LB_LightningSource& source) {
   branchCreationCounter = runtime().random().range(0.f, source.branchCreationMoment);
   // A segment can hold every branch there is; sized now so sprouting never allocates.
   allBranchesInSegment.reserve(static_cast<size_t>(std::max(source.numberOfBranchesInPool, 0)));
+  // Each texture it can wear is put on once now, so that swapping them during a strike
+  // reuses the storage of the texture's path rather than allocating it anew.
+  for (const Asset<Texture>* t : {&source.textureNormal, &source.textureThin, &source.textureDark, &source.textureFade}) {
+    textureStyle = *t;
+    if (material) material->mainTexture = *t;
+  }
   Coloring();
   Drawing();
   InPool();
