@@ -77,7 +77,8 @@ void X_LB_Branch::FromPoolInSegment(X_LB_Segment& owner) {
 
 void X_LB_Branch::FromSegmentInPool(X_LB_Segment& owner) {
   X_LB_LightningSource* source = lightningSource.get();
-  if (!source) return;
+  // One already back in the pool (switched off) stays there once.
+  if (!source || !object().activeSelf()) return;
   auto& held = owner.allBranchesInSegment;
   held.erase(std::remove(held.begin(), held.end(), Ref<X_LB_Branch>(this)), held.end());
   source->allBranchesInPool.push_back(this);

@@ -239,31 +239,9 @@ void X_LB_LightningSource::GetPresetValues(Presets preset) {
   for (const char* value : kLookValues) X_LB_SavedPresets::GetPresetValues(*this, value, name);
 }
 
-void X_LB_LightningSource::copyLookToSaved() {
-  savedColor = color;
-  savedThinStyle = thinStyle;
-  savedDarkStyle = darkStyle;
-  savedFadeEffect = fadeEffect;
-  savedLightSize = lightSize;
-  savedFreezeShape = freezeShape;
-  savedSegmentSize = segmentSize;
-  savedFlickeringStrength = flickeringStrength;
-  savedSteramingSpeed = streamingSpeed;
-  savedBranchAmount = branchAmount;
-}
+void X_LB_LightningSource::copyLookToSaved() { savedLook() = look(); }
 
-void X_LB_LightningSource::copySavedToLook() {
-  color = savedColor;
-  thinStyle = savedThinStyle;
-  darkStyle = savedDarkStyle;
-  fadeEffect = savedFadeEffect;
-  lightSize = savedLightSize;
-  freezeShape = savedFreezeShape;
-  segmentSize = savedSegmentSize;
-  flickeringStrength = savedFlickeringStrength;
-  streamingSpeed = savedSteramingSpeed;
-  branchAmount = savedBranchAmount;
-}
+void X_LB_LightningSource::copySavedToLook() { look() = savedLook(); }
 
 float X_LB_LightningSource::tickSeconds() const {
   // A positive framerate is the scene's promise; a broken one ticks once a second

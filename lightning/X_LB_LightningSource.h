@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -133,6 +134,15 @@ class X_LB_LightningSource : public Component {
   void startUp();
   void makePools();
   Object* makeBolt(int index);
+  // The ten look-and-feel values, live and saved, side by side.
+  auto look() {
+    return std::tie(color, thinStyle, darkStyle, fadeEffect, lightSize, freezeShape, segmentSize, flickeringStrength,
+                    streamingSpeed, branchAmount);
+  }
+  auto savedLook() {
+    return std::tie(savedColor, savedThinStyle, savedDarkStyle, savedFadeEffect, savedLightSize, savedFreezeShape,
+                    savedSegmentSize, savedFlickeringStrength, savedSteramingSpeed, savedBranchAmount);
+  }
   void copyLookToSaved();
   void copySavedToLook();
   Routine presetWatcher();

@@ -20,6 +20,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Install.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace tf {
 namespace {
@@ -40,25 +41,9 @@ constexpr const char* kRideScript = R"([
 ])";
 
 using test::GameRun;
+using test::luminance;
+using test::noOffscreenGl;
 using test::runGame;
-
-// Empty when this machine can make an offscreen GL context; otherwise why not.
-std::optional<std::string> noOffscreenGl() {
-  Runtime probe;
-  probe.log().setEcho(false);
-  DisplayOptions options;
-  options.mode = DisplayMode::Offscreen;
-  options.width = 64;
-  options.height = 64;
-  try {
-    installRender(probe, options);
-  } catch (const std::exception& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
-}
-
-float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 // A part of the picture, in fractions of its width and height from the top-left.
 struct Area {

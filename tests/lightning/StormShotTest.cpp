@@ -16,6 +16,7 @@
 #include "platform/render/Image.h"
 #include "tests/lightning/LightningWorld.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace tf::test {
 namespace {
@@ -23,23 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 960, kHeight = 540;  // px
-
-std::optional<std::string> noOffscreenGl() {
-  Runtime probe;
-  probe.log().setEcho(false);
-  DisplayOptions options;
-  options.mode = DisplayMode::Offscreen;
-  options.width = 64;
-  options.height = 64;
-  try {
-    installRender(probe, options);
-  } catch (const std::exception& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
-}
-
-float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 std::optional<Image> shoot(const std::string& seconds, std::string* output) {
   const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "lightning" / ("Storm_" + seconds + "s.png");
