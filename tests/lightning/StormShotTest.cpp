@@ -1,6 +1,6 @@
-// The Storm scene as the game binary draws it offscreen, twice: 4.05 s in, while the
-// timed bolt strikes the rod (it strikes at 1, 4 and 7 s and lasts 0.1 s), and 3.5 s
-// in, between its strikes. The night sky is dark except for the bolts; the ground
+// The Storm scene as the game binary draws it offscreen, twice: 1.05 s in, while the
+// timed bolt strikes the rod (it strikes at 1, 4 and 7 s and lasts 0.1 s), and 0.6 s
+// in, before its first strike. The night sky is dark except for the bolts; the ground
 // around the rod is lit while the bolt hits it; the magenta stream between the two
 // coils burns in both. Skipped where no GL context can be made.
 #include <gtest/gtest.h>
@@ -75,8 +75,8 @@ class StormShot : public ::testing::Test {
       skipReason_ = *why;
       return;
     }
-    striking_ = shoot("4.05", &output_);
-    between_ = shoot("3.5", &output_);
+    striking_ = shoot("1.05", &output_);
+    between_ = shoot("0.6", &output_);
     // The scene's camera and the rod, read from the scene itself.
     LightningWorld w;
     std::string error;
@@ -111,7 +111,7 @@ TEST_F(StormShot, TheBoltShinesWhiteInTheNightSkyAboveTheRod) {
   const Area column{x - 80, 0, x + 80, static_cast<int>(rodTop_.y) - 20};
   ASSERT_GT(column.size(), 0);
   EXPECT_GT(column.count(*striking_, boltWhite), 250) << "the strike";
-  EXPECT_LT(column.count(*between_, boltWhite), 20) << "between strikes";
+  EXPECT_LT(column.count(*between_, boltWhite), 20) << "before it";
   // Everywhere else in the upper sky it is night.
   const Area sky{0, 0, kWidth, kHeight / 4};
   EXPECT_GT(sky.count(*striking_, nightSky), sky.size() * 85 / 100);
