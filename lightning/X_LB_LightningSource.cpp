@@ -46,8 +46,8 @@ std::string resource(const char* path) { return std::string("resources/") + path
 
 // The ten look-and-feel values by the names the preset table knows them by, in the
 // order they are asked for.
-constexpr const char* kLookValues[] = {"color",       "thinStyle",          "darkStyle",      "fadeEffect",
-                                       "lightSize",   "freezeShape",        "segmentSize",    "flickeringStrength",
+constexpr const char* kLookValues[] = {"color",          "thinStyle",   "darkStyle",   "fadeEffect",
+                                       "lightSize",      "freezeShape", "segmentSize", "flickeringStrength",
                                        "streamingSpeed", "branchAmount"};
 
 }  // namespace
