@@ -11,13 +11,8 @@
 namespace tf {
 
 void registerLightning(Runtime& runtime) {
-  auto& types = runtime.types();
-  types.add<X_LB_LightningSource>("X_LB_LightningSource");
-  types.add<X_LB_Segment>("X_LB_Segment");
-  types.add<X_LB_Branch>("X_LB_Branch");
-  types.add<X_LB_Bolt>("X_LB_Bolt");
-  types.add<X_LB_Sounds>("X_LB_Sounds");
-  types.add<StrikeFlare>("StrikeFlare");
+  registerComponents<X_LB_LightningSource, X_LB_Segment, X_LB_Branch, X_LB_Bolt, X_LB_Sounds, StrikeFlare>(
+      runtime.types());
 }
 
 }  // namespace tf

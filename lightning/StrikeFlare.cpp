@@ -1,18 +1,19 @@
 #include "lightning/StrikeFlare.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
 
 void StrikeFlare::describe(ClassBuilder<StrikeFlare>& c) {
-  c.field("flare", &StrikeFlare::flare)
-      .field("sparks", &StrikeFlare::sparks)
-      .field("thunder", &StrikeFlare::thunder)
-      .field("thunderClips", &StrikeFlare::thunderClips)
-      .field("holdTime", &StrikeFlare::holdTime)
-      .field("strikes", &StrikeFlare::strikes)
-      .field("lit", &StrikeFlare::lit)
-      .op("Struck", &StrikeFlare::Struck);
+  c.TF_FIELD(flare)
+      .TF_FIELD(sparks)
+      .TF_FIELD(thunder)
+      .TF_FIELD(thunderClips)
+      .TF_FIELD(holdTime)
+      .TF_STATE(strikes)
+      .TF_STATE(lit)
+      .TF_OP(Struck);
 }
 
 void StrikeFlare::start() { show(false); }

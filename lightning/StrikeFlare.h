@@ -16,6 +16,7 @@ namespace tf {
 // the first hit of each strike sets off a thunderclap.
 class StrikeFlare : public Component {
  public:
+  TF_COMPONENT(StrikeFlare);
   Ref<Light> flare;
   Ref<ParticleSystem> sparks;
   Ref<AudioSource> thunder;
@@ -23,8 +24,6 @@ class StrikeFlare : public Component {
   float holdTime = 0.15f;                      // s
   int strikes = 0;                             // strikes that have hit it so far
   bool lit = false;
-
-  static void describe(ClassBuilder<StrikeFlare>& c);
 
   void Struck();
 

@@ -2,13 +2,14 @@
 
 #include "lightning/X_LB_LightningSource.h"
 #include "lightning/X_LB_Segment.h"
+#include "platform/core/Describe.h"
 
 namespace tf {
 
 void X_LB_Bolt::describe(ClassBuilder<X_LB_Bolt>& c) {
-  c.field("lightningSource", &X_LB_Bolt::lightningSource)
-      .field("allSegmentsInBolt", &X_LB_Bolt::allSegmentsInBolt)
-      .op("ClearSegments", &X_LB_Bolt::ClearSegments);
+  c.TF_STATE(lightningSource)
+      .TF_STATE(allSegmentsInBolt)
+      .TF_OP(ClearSegments);
 }
 
 void X_LB_Bolt::Initialize(X_LB_LightningSource& source) {

@@ -13,10 +13,9 @@ class X_LB_Segment;
 // It lives as long as the scene and only ever holds segments.
 class X_LB_Bolt : public Component {
  public:
+  TF_COMPONENT(X_LB_Bolt);
   Ref<X_LB_LightningSource> lightningSource;
   std::vector<Ref<X_LB_Segment>> allSegmentsInBolt;  // chain order, start to target
-
-  static void describe(ClassBuilder<X_LB_Bolt>& c);
 
   void Initialize(X_LB_LightningSource& source);
   // Every segment goes back to the pool, leaving the bolt empty.

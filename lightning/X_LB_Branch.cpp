@@ -5,6 +5,7 @@
 #include "lightning/OwnMaterial.h"
 #include "lightning/X_LB_LightningSource.h"
 #include "lightning/X_LB_Segment.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
@@ -20,15 +21,15 @@ void collect(Transform& t, std::vector<ObjectRef>& out) {
 }  // namespace
 
 void X_LB_Branch::describe(ClassBuilder<X_LB_Branch>& c) {
-  c.field("material", &X_LB_Branch::material)
-      .field("fadeTime", &X_LB_Branch::fadeTime)
-      .field("fadeTimeMax", &X_LB_Branch::fadeTimeMax)
-      .field("sceleton", &X_LB_Branch::sceleton)
-      .field("points", &X_LB_Branch::points)
-      .field("lightningSource", &X_LB_Branch::lightningSource)
-      .field("segment", &X_LB_Branch::segment)
-      .field("startOffsetY", &X_LB_Branch::startOffsetY)
-      .field("w", &X_LB_Branch::w);
+  c.TF_STATE(material)
+      .TF_STATE(fadeTime)
+      .TF_FIELD(fadeTimeMax)
+      .TF_STATE(sceleton)
+      .TF_STATE(points)
+      .TF_STATE(lightningSource)
+      .TF_STATE(segment)
+      .TF_STATE(startOffsetY)
+      .TF_FIELD(w);
 }
 
 void X_LB_Branch::Initialize(X_LB_LightningSource& source) {

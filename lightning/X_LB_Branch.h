@@ -14,6 +14,7 @@ class X_LB_Segment;
 // Each pooled branch bends its joint chain once at start-up and keeps that shape.
 class X_LB_Branch : public Component {
  public:
+  TF_COMPONENT(X_LB_Branch);
   Asset<Material> material;  // its own copy, shared by the renderers of its joint chain
   float fadeTime = 0.2f;     // remaining life, counted down twice as fast as time
   float fadeTimeMax = 0.2f;
@@ -23,8 +24,6 @@ class X_LB_Branch : public Component {
   Ref<X_LB_Segment> segment;
   float startOffsetY = 0;
   float w = 0.03f;  // largest random displacement of a joint per axis, in the branch's units
-
-  static void describe(ClassBuilder<X_LB_Branch>& c);
 
   void Initialize(X_LB_LightningSource& source);
   void SceletonSetup();

@@ -9,6 +9,8 @@
 #include "lightning/X_LB_SavedPresets.h"
 #include "lightning/X_LB_Segment.h"
 #include "lightning/X_LB_Sounds.h"
+#include "platform/core/Describe.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
@@ -17,12 +19,11 @@
 template <>
 struct tf::FieldCodec<std::vector<bool>> {
   static void read(const Json& j, std::vector<bool>& v, FieldReader& r) {
-    if (!j.is_array()) throw FieldError("expected a list, got " + jsonTypeName(j));
-    std::vector<bool> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    std::vector<bool> out(json::listSize(j));
+    for (size_t i = 0; i < out.size(); ++i) {
       bool flag = false;
       try {
-        FieldCodec<bool>::read(j[i], flag, r);
+        FieldCodec<bool>::read(json::listItem(j, i), flag, r);
       } catch (const FieldError& e) {
         throw FieldError("[" + std::to_string(i) + "]: " + e.what());
       }
@@ -30,10 +31,9 @@ struct tf::FieldCodec<std::vector<bool>> {
     }
     v = std::move(out);
   }
-  static Json write(const std::vector<bool>& v) {
-    Json out = Json::array();
-    for (bool flag : v) out.push_back(flag);
-    return out;
+  static void write(const std::vector<bool>& v, Json& out) {
+    json::makeList(out);
+    for (bool flag : v) FieldCodec<bool>::write(flag, json::appendListItem(out));
   }
 };
 
@@ -53,86 +53,85 @@ constexpr const char* kLookValues[] = {"color",          "thinStyle",   "darkSty
 }  // namespace
 
 void X_LB_LightningSource::describe(ClassBuilder<X_LB_LightningSource>& c) {
-  using S = X_LB_LightningSource;
-  c.field("numberOfSegmentsInPool", &S::numberOfSegmentsInPool)
-      .field("numberOfBranchesInPool", &S::numberOfBranchesInPool)
-      .field("textureNormal", &S::textureNormal)
-      .field("textureFade", &S::textureFade)
-      .field("textureThin", &S::textureThin)
-      .field("textureDark", &S::textureDark)
-      .field("pool", &S::pool)
-      .field("poolBranches", &S::poolBranches)
-      .field("gizmo", &S::gizmo)
-      .field("allSegmentsInPool", &S::allSegmentsInPool)
-      .field("allBranchesInPool", &S::allBranchesInPool)
-      .field("allBolts", &S::allBolts)
-      .field("segmentMould", &S::segmentMould)
-      .field("branchMould", &S::branchMould)
-      .field("boltMould", &S::boltMould)
-      .field("allSegmentsTogether", &S::allSegmentsTogether)
-      .field("allBranchesTogether", &S::allBranchesTogether)
-      .field("allBoltsInit", &S::allBoltsInit)
-      .field("branchCreationMoment", &S::branchCreationMoment)
-      .field("minNumberOfSegments", &S::minNumberOfSegments)
-      .field("impactTimeForOne", &S::impactTimeForOne)
-      .field("striking", &S::striking)
-      .field("sound", &S::sound)
-      .field("sounds", &S::sounds)
-      .field("mainLight", &S::mainLight)
-      .field("startingPoint", &S::startingPoint)
-      .field("currentTarget", &S::currentTarget)
-      .field("currentBolt", &S::currentBolt)
-      .field("distanceToTarget", &S::distanceToTarget)
-      .field("numberOfSegmentsFloat", &S::numberOfSegmentsFloat)
-      .field("numberOfSegments", &S::numberOfSegments)
-      .field("numberOfSegmentsActive", &S::numberOfSegmentsActive)
-      .field("numberOfSegmentsMissing", &S::numberOfSegmentsMissing)
-      .field("currentSegment", &S::currentSegment)
-      .field("lastSegmentForEndCap", &S::lastSegmentForEndCap)
-      .field("chainSpace", &S::chainSpace)
-      .field("chainPoint", &S::chainPoint)
-      .field("flickerOffset", &S::flickerOffset)
-      .field("segmentCount", &S::segmentCount)
-      .field("chainPoints", &S::chainPoints)
-      .field("flickeringOffsets", &S::flickeringOffsets)
-      .field("savedColor", &S::savedColor)
-      .field("savedThinStyle", &S::savedThinStyle)
-      .field("savedDarkStyle", &S::savedDarkStyle)
-      .field("savedFadeEffect", &S::savedFadeEffect)
-      .field("savedLightSize", &S::savedLightSize)
-      .field("savedFreezeShape", &S::savedFreezeShape)
-      .field("savedSegmentSize", &S::savedSegmentSize)
-      .field("savedFlickeringStrength", &S::savedFlickeringStrength)
-      .field("savedSteramingSpeed", &S::savedSteramingSpeed)
-      .field("savedBranchAmount", &S::savedBranchAmount)
-      .field("oldPreset", &S::oldPreset)
-      .field("strike", &S::strike)
-      .field("strikeBool", &S::strikeBool)
-      .field("strikeRandomly", &S::strikeRandomly)
-      .field("strikeRandomlyRate", &S::strikeRandomlyRate)
-      .field("targets", &S::targets)
-      .field("callMethodOnImpact", &S::callMethodOnImpact)
-      .field("callMethodOnImpactBool", &S::callMethodOnImpactBool)
-      .field("soundOn", &S::soundOn)
-      .field("autoplayStrikeOn", &S::autoplayStrikeOn)
-      .field("presets", &S::presets)
-      .field("color", &S::color)
-      .field("thinStyle", &S::thinStyle)
-      .field("darkStyle", &S::darkStyle)
-      .field("fadeEffect", &S::fadeEffect)
-      .field("lightSize", &S::lightSize)
-      .field("segmentSize", &S::segmentSize)
-      .field("flickeringStrength", &S::flickeringStrength)
-      .field("streamingSpeed", &S::streamingSpeed)
-      .field("branchAmount", &S::branchAmount)
-      .field("freezeShape", &S::freezeShape)
-      .field("framerate", &S::framerate)
-      .op("Strike", &S::Strike)
-      .op("StrikeOnce", &S::StrikeOnce)
-      .op("StrikeRandomly", &S::StrikeRandomly)
-      .op("StrikeAction", &S::StrikeAction)
-      .op("UpdateTargetsList", &S::UpdateTargetsList)
-      .op("LoadTextures", &S::LoadTextures);
+  c.TF_FIELD(numberOfSegmentsInPool)
+      .TF_FIELD(numberOfBranchesInPool)
+      .TF_STATE(textureNormal)
+      .TF_STATE(textureFade)
+      .TF_STATE(textureThin)
+      .TF_STATE(textureDark)
+      .TF_STATE(pool)
+      .TF_STATE(poolBranches)
+      .TF_STATE(gizmo)
+      .TF_STATE(allSegmentsInPool)
+      .TF_STATE(allBranchesInPool)
+      .TF_STATE(allBolts)
+      .TF_STATE(segmentMould)
+      .TF_STATE(branchMould)
+      .TF_STATE(boltMould)
+      .TF_STATE(allSegmentsTogether)
+      .TF_STATE(allBranchesTogether)
+      .TF_STATE(allBoltsInit)
+      .TF_STATE(branchCreationMoment)
+      .TF_FIELD(minNumberOfSegments)
+      .TF_STATE(impactTimeForOne)
+      .TF_STATE(striking)
+      .TF_STATE(sound)
+      .TF_STATE(sounds)
+      .TF_STATE(mainLight)
+      .TF_STATE(startingPoint)
+      .TF_STATE(currentTarget)
+      .TF_STATE(currentBolt)
+      .TF_STATE(distanceToTarget)
+      .TF_STATE(numberOfSegmentsFloat)
+      .TF_STATE(numberOfSegments)
+      .TF_STATE(numberOfSegmentsActive)
+      .TF_STATE(numberOfSegmentsMissing)
+      .TF_STATE(currentSegment)
+      .TF_STATE(lastSegmentForEndCap)
+      .TF_STATE(chainSpace)
+      .TF_STATE(chainPoint)
+      .TF_STATE(flickerOffset)
+      .TF_STATE(segmentCount)
+      .TF_STATE(chainPoints)
+      .TF_STATE(flickeringOffsets)
+      .TF_STATE(savedColor)
+      .TF_STATE(savedThinStyle)
+      .TF_STATE(savedDarkStyle)
+      .TF_STATE(savedFadeEffect)
+      .TF_STATE(savedLightSize)
+      .TF_STATE(savedFreezeShape)
+      .TF_STATE(savedSegmentSize)
+      .TF_STATE(savedFlickeringStrength)
+      .TF_STATE(savedSteramingSpeed)
+      .TF_STATE(savedBranchAmount)
+      .TF_STATE(oldPreset)
+      .TF_FIELD(strike)
+      .TF_STATE(strikeBool)
+      .TF_FIELD(strikeRandomly)
+      .TF_FIELD(strikeRandomlyRate)
+      .TF_FIELD(targets)
+      .TF_FIELD(callMethodOnImpact)
+      .TF_FIELD(callMethodOnImpactBool)
+      .TF_FIELD(soundOn)
+      .TF_FIELD(autoplayStrikeOn)
+      .TF_FIELD(presets)
+      .TF_FIELD(color)
+      .TF_FIELD(thinStyle)
+      .TF_FIELD(darkStyle)
+      .TF_FIELD(fadeEffect)
+      .TF_FIELD(lightSize)
+      .TF_FIELD(segmentSize)
+      .TF_FIELD(flickeringStrength)
+      .TF_FIELD(streamingSpeed)
+      .TF_FIELD(branchAmount)
+      .TF_FIELD(freezeShape)
+      .TF_FIELD(framerate)
+      .TF_OP(Strike)
+      .TF_OP(StrikeOnce)
+      .TF_OP(StrikeRandomly)
+      .TF_OP(StrikeAction)
+      .TF_OP(UpdateTargetsList)
+      .TF_OP(LoadTextures);
 }
 
 void X_LB_LightningSource::awake() {

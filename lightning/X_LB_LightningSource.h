@@ -28,6 +28,7 @@ class X_LB_Sounds;
 // "Light" (the main light) and "Gizmo" (a renderer marking the source while editing).
 class X_LB_LightningSource : public Component {
  public:
+  TF_COMPONENT(X_LB_LightningSource);
   enum class Presets { cartoonEnergyStream, cartoonImpactBolt, cartoonFeralBolt, realisticLightning, CUSTOM };
 
   int numberOfSegmentsInPool = 50;
@@ -106,8 +107,6 @@ class X_LB_LightningSource : public Component {
   float branchAmount = 0;  // how often segments sprout branches
   bool freezeShape = false;  // one set of offsets for a whole strike
   int framerate = 0;  // ticks per second of game time; the scene gives a positive one
-
-  static void describe(ClassBuilder<X_LB_LightningSource>& c);
 
   // Sets the ten values from the preset table (CUSTOM changes nothing).
   void GetPresetValues(Presets preset);

@@ -6,34 +6,35 @@
 #include "lightning/X_LB_Bolt.h"
 #include "lightning/X_LB_Branch.h"
 #include "lightning/X_LB_LightningSource.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
 
 void X_LB_Segment::describe(ClassBuilder<X_LB_Segment>& c) {
-  c.field("point1", &X_LB_Segment::point1)
-      .field("point2", &X_LB_Segment::point2)
-      .field("lamp", &X_LB_Segment::lamp)
-      .field("lightningSource", &X_LB_Segment::lightningSource)
-      .field("chainPositioner", &X_LB_Segment::chainPositioner)
-      .field("endingPoint", &X_LB_Segment::endingPoint)
-      .field("target", &X_LB_Segment::target)
-      .field("fading", &X_LB_Segment::fading)
-      .field("material", &X_LB_Segment::material)
-      .field("textureStyle", &X_LB_Segment::textureStyle)
-      .field("fadeLengthMultiplier", &X_LB_Segment::fadeLengthMultiplier)
-      .field("allBranchesInSegment", &X_LB_Segment::allBranchesInSegment)
-      .field("branchCreationCounter", &X_LB_Segment::branchCreationCounter)
-      .field("segmentLength", &X_LB_Segment::segmentLength)
-      .field("randomPointBranch", &X_LB_Segment::randomPointBranch)
-      .field("randomPositionBranch", &X_LB_Segment::randomPositionBranch)
-      .field("fadeTime", &X_LB_Segment::fadeTime)
-      .field("currentBranchOutOfPool", &X_LB_Segment::currentBranchOutOfPool)
-      .field("oldColor", &X_LB_Segment::oldColor)
-      .field("oldThinStyle", &X_LB_Segment::oldThinStyle)
-      .field("oldLightSize", &X_LB_Segment::oldLightSize)
-      .field("oldDarkStyle", &X_LB_Segment::oldDarkStyle);
+  c.TF_STATE(point1)
+      .TF_STATE(point2)
+      .TF_STATE(lamp)
+      .TF_STATE(lightningSource)
+      .TF_STATE(chainPositioner)
+      .TF_STATE(endingPoint)
+      .TF_STATE(target)
+      .TF_STATE(fading)
+      .TF_STATE(material)
+      .TF_STATE(textureStyle)
+      .TF_FIELD(fadeLengthMultiplier)
+      .TF_STATE(allBranchesInSegment)
+      .TF_STATE(branchCreationCounter)
+      .TF_STATE(segmentLength)
+      .TF_STATE(randomPointBranch)
+      .TF_STATE(randomPositionBranch)
+      .TF_STATE(fadeTime)
+      .TF_STATE(currentBranchOutOfPool)
+      .TF_STATE(oldColor)
+      .TF_STATE(oldThinStyle)
+      .TF_STATE(oldLightSize)
+      .TF_STATE(oldDarkStyle);
 }
 
 void X_LB_Segment::Initialize(X_LB_LightningSource& source) {

@@ -17,6 +17,7 @@ class X_LB_Branch;
 // bolt, not ticking) on its way back to the pool.
 class X_LB_Segment : public Component {
  public:
+  TF_COMPONENT(X_LB_Segment);
   ObjectRef point1;
   ObjectRef point2;  // its local scale marks the end cap
   Ref<Light> lamp;
@@ -39,8 +40,6 @@ class X_LB_Segment : public Component {
   bool oldThinStyle = false;
   float oldLightSize = 0;
   bool oldDarkStyle = false;
-
-  static void describe(ClassBuilder<X_LB_Segment>& c);
 
   void Initialize(X_LB_LightningSource& source);
   void InPool();

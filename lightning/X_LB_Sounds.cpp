@@ -1,19 +1,20 @@
 #include "lightning/X_LB_Sounds.h"
 
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {
 
 void X_LB_Sounds::describe(ClassBuilder<X_LB_Sounds>& c) {
-  c.field("soundImpact", &X_LB_Sounds::soundImpact)
-      .field("soundsFlicker", &X_LB_Sounds::soundsFlicker)
-      .field("soundStreamHigh", &X_LB_Sounds::soundStreamHigh)
-      .field("soundStreamLow", &X_LB_Sounds::soundStreamLow)
-      .field("sound", &X_LB_Sounds::sound)
-      .op("PlayStreamSound", &X_LB_Sounds::PlayStreamSound)
-      .op("BalanceStreamSound", &X_LB_Sounds::BalanceStreamSound)
-      .op("PitchStreamSound", &X_LB_Sounds::PitchStreamSound)
-      .op("StopStreamSound", &X_LB_Sounds::StopStreamSound);
+  c.TF_FIELD(soundImpact)
+      .TF_FIELD(soundsFlicker)
+      .TF_FIELD(soundStreamHigh)
+      .TF_FIELD(soundStreamLow)
+      .TF_STATE(sound)
+      .TF_OP(PlayStreamSound)
+      .TF_OP(BalanceStreamSound)
+      .TF_OP(PitchStreamSound)
+      .TF_OP(StopStreamSound);
 }
 
 void X_LB_Sounds::Init(AudioSource* source) { sound = source; }

@@ -13,12 +13,11 @@ namespace tf {
 // branch amount and flickering strength.
 class X_LB_Sounds : public Component {
  public:
+  TF_COMPONENT(X_LB_Sounds);
   Asset<AudioClip> soundImpact;
   std::vector<Asset<AudioClip>> soundsFlicker;  // one is picked at random each time
   Ref<AudioSource> soundStreamHigh;
   Ref<AudioSource> soundStreamLow;
-
-  static void describe(ClassBuilder<X_LB_Sounds>& c);
 
   void Init(AudioSource* source);
   void PlaySound(const Asset<AudioClip>& clip);

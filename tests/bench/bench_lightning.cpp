@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "lightning/Register.h"
@@ -91,7 +92,8 @@ void BM_LightningStrikeTick(benchmark::State& state) {
                  {"X_LB_LightningSource.callMethodOnImpactBool", {true, true, true}},
                  {"X_LB_LightningSource.strike", true}};
   Template t{"bench/Source.json",
-             {{"template", "templates/lightning/LightningSource"}, {"name", "Source"}, {"overrides", fields}}};
+             std::make_shared<const Json>(
+                 Json{{"template", "templates/lightning/LightningSource"}, {"name", "Source"}, {"overrides", fields}})};
   Object* o = instantiate(scene, t);
   if (!o) return state.SkipWithError("the source template did not build");
   const X_LB_LightningSource& source = *o->getComponent<X_LB_LightningSource>();

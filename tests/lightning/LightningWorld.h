@@ -2,6 +2,8 @@
 // A headless world with the lightning effect: the built content folder (moulds,
 // textures, sounds), the null renderer and audio, and a source made from the game's
 // own source template with the fields a test gives it.
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "lightning/Register.h"
@@ -54,10 +56,10 @@ struct LightningWorld {
     for (auto it = settings.begin(); it != settings.end(); ++it)
       overrides["X_LB_LightningSource." + it.key()] = it.value();
     Template t{"tests/lightning/Source.json",
-               {{"template", "templates/lightning/LightningSource"},
-                {"name", "Source"},
-                {"position", {at.x, at.y, at.z}},
-                {"overrides", overrides}}};
+               std::make_shared<const Json>(Json{{"template", "templates/lightning/LightningSource"},
+                                                 {"name", "Source"},
+                                                 {"position", {at.x, at.y, at.z}},
+                                                 {"overrides", overrides}})};
     Object* o = instantiate(*scene, t);
     if (!o) throw std::runtime_error("the source template did not build");
     return *o->getComponent<X_LB_LightningSource>();

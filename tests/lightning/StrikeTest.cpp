@@ -3,6 +3,7 @@
 #include <set>
 
 #include "lightning/X_LB_Math.h"
+#include "platform/core/Describe.h"
 #include "tests/lightning/LightningWorld.h"
 
 namespace tf::test {
@@ -377,9 +378,9 @@ TEST(LightningStrike, FrozenOffsetsGiveALongerLaterBoltFreshPoints) {
 }
 
 struct HitCounter : Component {
+  TF_COMPONENT(HitCounter) { c.TF_OP(Hit); }
   int hits = 0;
   void Hit() { ++hits; }
-  static void describe(ClassBuilder<HitCounter>& c) { c.op("Hit", &HitCounter::Hit); }
 };
 
 TEST(LightningStrike, TheTargetIsCalledByNameAtEveryTickWhileStruck) {
@@ -395,7 +396,7 @@ TEST(LightningStrike, TheTargetIsCalledByNameAtEveryTickWhileStruck) {
   };
   for (const Case& c : cases) {
     LightningWorld w;
-    w.rt.types().add<HitCounter>("HitCounter");
+    w.rt.types().add<HitCounter>();
     auto* counter = w.point("T", {0, -20, 0}).addComponent<HitCounter>();
     X_LB_LightningSource& s =
         w.source({{"targets", {"/T"}}, {"callMethodOnImpact", c.calls}, {"callMethodOnImpactBool", c.flags}});
