@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "lightning/X_LB_Math.h"
 
@@ -43,22 +44,18 @@ TEST(X_LB_Math, SquareRootsAreZeroForZeroAndCloseElsewhere) {
     float root;       // expected
     float tolerance;  // relative; 0: exactly
   };
-  const Case sqrt2[] = {{0, 0, 0}, {100, 10, 0.002f}, {625, 25, 0.002f}, {1e-4f, 1e-2f, 0.002f}, {1e6f, 1e3f, 0.002f}};
-  for (const Case& c : sqrt2) {
-    const float r = X_LB_Math::Sqrt2(c.z);
-    if (c.tolerance == 0)
-      EXPECT_EQ(r, c.root) << "Sqrt2(" << c.z << ")";
-    else
-      EXPECT_NEAR(r, c.root, c.root * c.tolerance) << "Sqrt2(" << c.z << ")";
-  }
-  const Case sqrt[] = {{0, 0, 0}, {4, 2, 0}, {16, 4, 0}, {100, 10, 0.06f}, {2, std::sqrt(2.f), 0.065f}};
-  for (const Case& c : sqrt) {
-    const float r = X_LB_Math::Sqrt(c.z);
-    if (c.tolerance == 0)
-      EXPECT_EQ(r, c.root) << "Sqrt(" << c.z << ")";
-    else
-      EXPECT_NEAR(r, c.root, c.root * c.tolerance) << "Sqrt(" << c.z << ")";
-  }
+  auto check = [](const char* name, float (*root)(float), std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      const float r = root(c.z);
+      if (c.tolerance == 0)
+        EXPECT_EQ(r, c.root) << name << "(" << c.z << ")";
+      else
+        EXPECT_NEAR(r, c.root, c.root * c.tolerance) << name << "(" << c.z << ")";
+    }
+  };
+  check("Sqrt2", X_LB_Math::Sqrt2,
+        {{0, 0, 0}, {100, 10, 0.002f}, {625, 25, 0.002f}, {1e-4f, 1e-2f, 0.002f}, {1e6f, 1e3f, 0.002f}});
+  check("Sqrt", X_LB_Math::Sqrt, {{0, 0, 0}, {4, 2, 0}, {16, 4, 0}, {100, 10, 0.06f}, {2, std::sqrt(2.f), 0.065f}});
 }
 
 // The scratch word is converted with bit casts instead of read through a union; the
