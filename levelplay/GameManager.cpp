@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "props/SmoothFollow.h"
+#include "platform/ads/FullScreenGate.h"
 #include "services/AdsManager.h"
 #include "services/CustomAnalytics.h"
 
@@ -101,6 +102,7 @@ void GameManager::start() {
   // Every level run gets its full set of revives, whatever happened in the level before.
   CountFail = 0;
   runOver_ = false;
+  setRiding(true);
 
   if (playerdata::getInt(runtime(), playerdata::kTutorial) == 0) {
     setShown(Controls, true);
@@ -194,6 +196,7 @@ void GameManager::Revive() {
 void GameManager::GameFail() {
   if (runOver_) return;
   runOver_ = true;
+  setRiding(false);
   setShown(FailPannel, true);
   setShown(Controls, false);
   CountFail = 0;
@@ -206,6 +209,7 @@ void GameManager::GameFail() {
 void GameManager::GameComplete() {
   if (runOver_) return;
   runOver_ = true;
+  setRiding(false);
   CountFail = 0;
   if (ScoreStats* stats = ScoreStats::instance.get()) stats->SaveScore();
   startRoutine(CompleteWaiting());
@@ -254,6 +258,7 @@ void GameManager::coinPickedUp() {
 // ---- pause and the ways out of a level ----------------------------------------------
 
 void GameManager::GamePause() {
+  setRiding(false);
   setShown(PausePannel, true);
   setShown(Controls, false);
   setTimeScale(kPausedTimeScale);
@@ -265,6 +270,7 @@ void GameManager::GameResume() {
   setShown(PausePannel, false);
   setShown(Controls, true);
   setTimeScale(1);
+  setRiding(!runOver_);
   send("GamePlay_Resume");
 }
 
@@ -334,6 +340,13 @@ void GameManager::send(const std::string& event) { CustomAnalytics::logLevelStar
 void GameManager::requestInterstitial() {
   if (AdsManager* ads = AdsManager::instance.get()) ads->OnShowInterstitial();
 }
+
+// Full-screen ads wait while a level is ridden; the pause panel and the results are not riding.
+void GameManager::setRiding(bool riding) {
+  if (FullScreenGate* gate = runtime().service<FullScreenGate>()) gate->setRiding(riding);
+}
+
+void GameManager::onDestroy() { setRiding(false); }
 
 void GameManager::setTimeScale(float scale) { runtime().time().timeScale = scale; }
 

@@ -114,8 +114,10 @@ class GameManager : public Component, public RaceControl {
   void awake() override;
   void start() override;
   void update() override;
+  void onDestroy() override;
 
  private:
+  void setRiding(bool riding);
   void send(const std::string& event);
   void requestInterstitial();
   void setTimeScale(float scale);

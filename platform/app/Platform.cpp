@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ads/Install.h"
 #include "platform/analytics/Install.h"
 #include "platform/anim/Install.h"
 #include "platform/anim/RenderProperties.h"
@@ -45,6 +46,7 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   addRenderProperties(runtime);  // clips may animate material colours
   installUi(runtime, events.listen());
   installAnalytics(runtime, dataDirectory(cl.dataDir));
+  installAds(runtime);
 
   // Scene files name layers; the physics table knows them.
   if (auto* layers = runtime.service<PhysicsLayers>())
