@@ -1,7 +1,5 @@
 // The house ads as the player sees them: drawn offscreen over a level's panel.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,18 +10,13 @@
 #include "platform/ads/BannerNetwork.h"
 #include "platform/ads/Install.h"
 #include "platform/ads/VideoNetwork.h"
-#include "platform/app/EventPump.h"
-#include "platform/app/SdlEvents.h"
-#include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
-#include "platform/input/Install.h"
 #include "platform/render/Image.h"
-#include "platform/render/Install.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Install.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/OffscreenUi.h"
 
 namespace tf {
 namespace {
@@ -35,21 +28,8 @@ class HouseAdPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() / ("tf_ads_picture_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "sprites");
-    std::vector<unsigned char> green(8 * 8 * 4);
-    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
-    ASSERT_TRUE(stbi_write_png((root / "sprites/promo.png").c_str(), 8, 8, 4, green.data(), 8 * 4));
-    rt.log().setEcho(false);
-    rt.provide(std::make_unique<ContentConfig>(ContentConfig{root.string(), {}}));
-    SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
-    installInput(rt, events.listen());
-    rt.addSystem(std::make_unique<EventPump>(events));
-    DisplayOptions options;
-    options.mode = DisplayMode::Offscreen;
-    options.width = kW;
-    options.height = kH;
-    installRender(rt, options, events.listen());
-    installUi(rt, events.listen());
+    test::writeGreenSprite(root, "promo.png");
+    test::installOffscreenUi(rt, root, kW, kH);
     AdSettings settings;
     settings.house.loadLatency = 0;
     settings.house.closeAfter = 2;

@@ -129,6 +129,30 @@ TEST_F(AdsPlacementTest, OnlyAFinishedVideoOfTheVideoNetworkPaysAndOnlyOnce) {
   EXPECT_EQ(rt.log().lines().end()[-2], "HandleRewardBasedVideoRewarded event received for 10 coins");
 }
 
+// A video network that reports the end of its video as often as it is told to.
+struct RepeatingVideoNetwork : VideoNetwork {
+  std::function<void(ShowResult)> done;
+  bool isInitialized() const override { return true; }
+  void initialize(const std::string&, bool) override {}
+  bool isReady() const override { return true; }
+  void show() override {}
+  void show(const std::string&, std::function<void(ShowResult)> d) override { done = std::move(d); }
+};
+
+TEST_F(AdsPlacementTest, AVideoReportedFinishedTwicePaysOnce) {
+  start();
+  auto& network = static_cast<RepeatingVideoNetwork&>(
+      rt.provide<VideoNetwork>(std::make_unique<RepeatingVideoNetwork>()));
+  ads->OnShowVideoNetworkRewardedVideo();
+  ASSERT_TRUE(network.done);
+  network.done(ShowResult::Finished);
+  network.done(ShowResult::Finished);
+  EXPECT_EQ(coins(), AdsManager::kVideoReward);
+  ads->OnShowVideoNetworkRewardedVideo();  // the next video pays again
+  network.done(ShowResult::Finished);
+  EXPECT_EQ(coins(), 2 * AdsManager::kVideoReward);
+}
+
 TEST_F(AdsPlacementTest, AFailedVideoPaysNothing) {
   start();
   ads->OnShowVideoNetworkRewardedVideo();  // nothing ready yet: no show, no pay
@@ -156,6 +180,35 @@ TEST_F(AdsPlacementTest, TheRightRectangleReplacesTheLeft) {
   auto* rect = rt.scene()->find("HouseBanner/Strip")->getComponent<ui::RectTransform>();
   EXPECT_EQ(rect->anchorMin, Vec2(1, 0));
   EXPECT_EQ(rect->sizeDelta, Vec2(300, 250) * settings.house.bannerScale);
+}
+
+TEST_F(AdsPlacementTest, BannersStandAtTheirPositionsInTheirUnitsSizeAndHide) {
+  struct Case {
+    const char* show;
+    const char* hide;
+    Vec2 anchor;
+    Vec2 units;
+  };
+  for (const Case& c : {Case{"OnShowBannerTop", "Onbannerhidetop", {0.5f, 1}, {320, 50}},
+                        Case{"OnShowBannerbottom", "Onbannerhidebottom", {0.5f, 0}, {320, 50}},
+                        Case{"OnShowBannerRectanagleLeft", "Onbannerrectanglehideleftright", {0, 0}, {300, 250}},
+                        Case{"OnShowBannerRectanagleRight", "Onbannerrectanglehideleftright", {1, 0}, {300, 250}}}) {
+    SCOPED_TRACE(c.show);
+    start(c.show);
+    size_t from = rt.log().lines().size();
+    sendMessage(ads->object(), c.show);
+    EXPECT_EQ(shown("HouseBanner"), nullptr) << "nothing before the fill";
+    simulate(kLatency + 0.1f);
+    const auto lines = linesSince(from);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "HandleAdLoaded event received"), lines.end());
+    Object* strip = rt.scene()->find("HouseBanner/Strip");
+    ASSERT_NE(strip, nullptr);
+    auto* rect = strip->getComponent<ui::RectTransform>();
+    EXPECT_EQ(rect->anchorMin, c.anchor);
+    EXPECT_EQ(rect->sizeDelta, c.units * settings.house.bannerScale);
+    sendMessage(ads->object(), c.hide);
+    EXPECT_FALSE(strip->activeInHierarchy());
+  }
 }
 
 TEST_F(AdsPlacementTest, FallbacksTryTheirFirstNetworkFirst) {

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "tests/support/OffscreenUi.h"
 
 namespace tf {
 namespace {
@@ -31,22 +32,8 @@ class UiPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() / ("tf_ui_picture_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "sprites");
-    std::vector<unsigned char> green(8 * 8 * 4);
-    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
-    ASSERT_TRUE(stbi_write_png((root / "sprites/green.png").c_str(), 8, 8, 4, green.data(), 8 * 4));
-    rt.log().setEcho(false);
-    rt.provide(std::make_unique<ContentConfig>(ContentConfig{root.string(), {}}));
-    // Installed as the app does, with its event pump.
-    SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
-    installInput(rt, events.listen());
-    rt.addSystem(std::make_unique<EventPump>(events));
-    DisplayOptions options;
-    options.mode = DisplayMode::Offscreen;
-    options.width = kW;
-    options.height = kH;
-    installRender(rt, options, events.listen());
-    installUi(rt, events.listen());
+    test::writeGreenSprite(root, "green.png");
+    test::installOffscreenUi(rt, root, kW, kH);
     scene = &rt.newScene("Picture");
     canvas = &scene->createObject("Canvas");
     canvas->addComponent<ui::Canvas>();
