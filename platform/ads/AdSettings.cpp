@@ -1,6 +1,7 @@
 #include "platform/ads/AdSettings.h"
 
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 namespace {

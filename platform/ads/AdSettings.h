@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ads/FullScreenGate.h"
-#include "platform/core/FieldCodec.h"
+#include "platform/core/JsonFwd.h"
 
 namespace tf {
 

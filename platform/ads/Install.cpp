@@ -7,6 +7,7 @@
 #include "platform/ads/HouseVideoNetwork.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/System.h"
 

@@ -9,6 +9,7 @@
 #include "platform/ads/HouseLoads.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 
 namespace tf {
 namespace {
