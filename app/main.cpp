@@ -1,4 +1,5 @@
 #include "bike/Register.h"
+#include "frontend/Register.h"
 #include "levelplay/Register.h"
 #include "platform/app/App.h"
 #include "props/Register.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     tf::registerBike(runtime);
     tf::registerProps(runtime);
     tf::registerLevelplay(runtime);
+    tf::registerFrontend(runtime);
   });
 }

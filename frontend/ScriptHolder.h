@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+
+namespace tf {
+
+// A preview stand: shows one of two characters and steps its animator through the
+// numbered animations ("Current").
+class ScriptHolder : public Component {
+ public:
+  Ref<Animator> Anim;
+  std::vector<ObjectRef> Players;  // the operations use the first two
+  int PlayerCount = 0;             // the character on show
+  int AnimationCount = 0;          // the animation number last sent
+
+  static void describe(ClassBuilder<ScriptHolder>& c);
+
+  void NextCharacter();
+  void Next();
+  void Previous();
+
+ protected:
+  void start() override;
+
+ private:
+  void takeAnimator();
+};
+
+}  // namespace tf
