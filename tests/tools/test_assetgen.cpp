@@ -51,7 +51,7 @@ const SoundCase kSounds[] = {
     {"sounds/thunder_3.wav", 2.0, 10.0, false},  {"sounds/zap.wav", 0.2, 2.0, false},
 };
 
-const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg"};
+const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg", "music/shop_theme.ogg"};
 
 struct TextureCase {
   const char* path;
@@ -70,6 +70,7 @@ const TextureCase kTextures[] = {
     {"textures/tyre.png", 256, 256, true, true},
     {"textures/bike_paint.png", 256, 256, true, true},
     {"textures/crowd.png", 512, 256, true, false},
+    {"textures/menu_backdrop.png", 1024, 512, false, false},
     {"textures/lightning_segment.png", 512, 256, true, false},
     {"textures/lightning_segment_fade.png", 512, 256, true, false},
     {"textures/lightning_segment_thin.png", 512, 256, true, false},
@@ -103,6 +104,14 @@ const SpriteCase kSprites[] = {
     {"sprites/tutorial_1.png", 256, 256},     {"sprites/tutorial_2.png", 256, 256},
     {"sprites/tutorial_3.png", 256, 256},     {"sprites/tutorial_4.png", 256, 256},
     {"sprites/logo.png", 1024, 512},
+    {"sprites/icon_settings.png", 128, 128},  {"sprites/icon_gift.png", 128, 128},
+    {"sprites/icon_trophy.png", 128, 128},    {"sprites/icon_cart.png", 128, 128},
+    {"sprites/icon_profile.png", 128, 128},   {"sprites/icon_close.png", 128, 128},
+    {"sprites/icon_plus.png", 128, 128},      {"sprites/icon_minus.png", 128, 128},
+    {"sprites/icon_calendar.png", 128, 128},  {"sprites/icon_sound.png", 128, 128},
+    {"sprites/icon_power.png", 128, 128},     {"sprites/icon_privacy.png", 128, 128},
+    {"sprites/icon_more_apps.png", 128, 128}, {"sprites/icon_outfit.png", 128, 128},
+    {"sprites/icon_video.png", 128, 128},     {"sprites/icon_share.png", 128, 128},
 };
 
 // ---------------------------------------------------------------- running the generator

@@ -55,6 +55,7 @@ std::vector<Asset> catalog() {
       sound("zap", zap),
       music("menu_theme", menuTheme),
       music("ride_theme", rideTheme),
+      music("shop_theme", shopTheme),
       texture("asphalt", asphalt),
       texture("dirt", dirt),
       texture("grass", grass),
@@ -65,6 +66,7 @@ std::vector<Asset> catalog() {
       texture("tyre", tyre),
       texture("bike_paint", bikePaint),
       texture("crowd", crowd),
+      texture("menu_backdrop", menuBackdrop),
       texture("lightning_segment", lightningSegment, 4),
       texture("lightning_segment_fade", lightningSegmentFade, 4),
       texture("lightning_segment_thin", lightningSegmentThin, 4),
@@ -99,6 +101,15 @@ std::vector<Asset> catalog() {
     assets.push_back(sprite("avatar_" + std::to_string(index), [index] { return avatar(index); }));
   for (int index = 0; index < 3; ++index)
     assets.push_back(sprite("bike_icon_" + std::to_string(index), [index] { return bikeIcon(index); }));
+  const std::pair<const char*, MenuIcon> menuIcons[] = {
+      {"settings", MenuIcon::Settings}, {"gift", MenuIcon::Gift},         {"trophy", MenuIcon::Trophy},
+      {"cart", MenuIcon::Cart},         {"profile", MenuIcon::Profile},   {"close", MenuIcon::Close},
+      {"plus", MenuIcon::Plus},         {"minus", MenuIcon::Minus},       {"calendar", MenuIcon::Calendar},
+      {"sound", MenuIcon::Sound},       {"power", MenuIcon::Power},       {"privacy", MenuIcon::Privacy},
+      {"more_apps", MenuIcon::MoreApps}, {"outfit", MenuIcon::Outfit},    {"video", MenuIcon::Video},
+      {"share", MenuIcon::Share}};
+  for (const auto& [name, icon] : menuIcons)
+    assets.push_back(sprite(std::string("icon_") + name, [icon] { return menuIcon(icon); }));
   for (int step = 1; step <= 4; ++step)
     assets.push_back(sprite("tutorial_" + std::to_string(step), [step] { return tutorial(step); }));
   return assets;

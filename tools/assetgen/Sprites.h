@@ -23,6 +23,13 @@ enum class RoundIcon { Pause, Play, Home, Restart, Next };
 Image roundButton(RoundIcon icon);
 Image arrowButton(bool right);
 
+// MenuIcons.cpp: the menu's round buttons, 128 x 128, a white symbol on a glossy disc.
+enum class MenuIcon {
+  Settings, Gift, Trophy, Cart, Profile, Close, Plus, Minus, Calendar, Sound, Power, Privacy, MoreApps, Outfit,
+  Video, Share
+};
+Image menuIcon(MenuIcon icon);
+
 // Riding controls (Controls.cpp), 256 x 256, see-through so the track shows
 enum class Control { Throttle, Brake, LeanBack, LeanForward };
 Image control(Control which);
