@@ -62,7 +62,10 @@ void MainMenuSetting::LoadValues() {
   }
   showVolume();
   GraphicsValue = currentQuality();
-  if (menukeys::has(rt, menukeys::kGraphicLevel)) SetGraphicsQuality(menukeys::getInt(rt, menukeys::kGraphicLevel));
+  if (menukeys::has(rt, menukeys::kGraphicLevel))
+    SetGraphicsQuality(menukeys::getInt(rt, menukeys::kGraphicLevel));
+  else
+    showQuality(GraphicsValue);  // the level in force, named; nothing changes or is stored
   if (ui::InputField* field = playerName.get(); field && menukeys::has(rt, menukeys::kPlayerName))
     field->text = menukeys::getString(rt, menukeys::kPlayerName);
   if (ui::Toggle* t = mobileAutoAcceleration.get())
@@ -81,9 +84,13 @@ void MainMenuSetting::start() {
   if (ui::Toggle* t = mobileAutoAcceleration.get()) t->onValueChanged.addListener([this](bool) { ToggleAutoAccel(); });
 }
 
-void MainMenuSetting::SetGraphicsQuality(int level) {
+void MainMenuSetting::showQuality(int level) {
   static const char* const kNames[] = {"Low", "Medium", "High"};
   if (ui::Text* t = GraphicsValueText.get(); t && level >= 0 && level <= kHighestQuality) t->text = kNames[level];
+}
+
+void MainMenuSetting::SetGraphicsQuality(int level) {
+  showQuality(level);
   if (Renderer* renderer = runtime().service<Renderer>()) renderer->setQuality(level);
   GraphicsValue = level;
   menukeys::setInt(runtime(), menukeys::kGraphicLevel, level);

@@ -51,6 +51,7 @@ class MainMenuSetting : public Component {
 
  private:
   void showVolume();
+  void showQuality(int level);
   int currentQuality() const;
 
   // The level the arrows step from: the one in force, not 0.

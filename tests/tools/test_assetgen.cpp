@@ -112,6 +112,10 @@ const SpriteCase kSprites[] = {
     {"sprites/icon_power.png", 128, 128},     {"sprites/icon_privacy.png", 128, 128},
     {"sprites/icon_more_apps.png", 128, 128}, {"sprites/icon_outfit.png", 128, 128},
     {"sprites/icon_video.png", 128, 128},     {"sprites/icon_share.png", 128, 128},
+    {"sprites/button_green.png", 256, 128},   {"sprites/button_green_pressed.png", 256, 128},
+    {"sprites/button_blue.png", 256, 128},    {"sprites/button_blue_pressed.png", 256, 128},
+    {"sprites/card.png", 128, 128},           {"sprites/ribbon.png", 512, 128},
+    {"sprites/glow.png", 256, 256},
 };
 
 // ---------------------------------------------------------------- running the generator
@@ -488,7 +492,10 @@ TEST_F(AssetgenTest, FramesStretchWithoutDistortingTheirMiddle) {
   const Stretch kStretches[] = {{"sprites/panel.png", true, true},
                                 {"sprites/progress_bar.png", true, false},
                                 {"sprites/button.png", true, false},
-                                {"sprites/button_pressed.png", true, false}};
+                                {"sprites/button_pressed.png", true, false},
+                                {"sprites/button_green.png", true, false},
+                                {"sprites/button_blue.png", true, false},
+                                {"sprites/card.png", true, true}};
   for (const Stretch& s : kStretches) {
     SCOPED_TRACE(s.path);
     const Picture p = picture(s.path);

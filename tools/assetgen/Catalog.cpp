@@ -4,6 +4,7 @@
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 #include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
@@ -72,8 +73,15 @@ std::vector<Asset> catalog() {
       texture("lightning_segment_thin", lightningSegmentThin, 4),
       texture("lightning_segment_dark", lightningSegmentDark, 4),
       sprite("panel", panel),
-      sprite("button", [] { return button(false); }),
-      sprite("button_pressed", [] { return button(true); }),
+      sprite("button", [] { return button(false, palette::orange); }),
+      sprite("button_pressed", [] { return button(true, palette::orange); }),
+      sprite("button_green", [] { return button(false, palette::green); }),
+      sprite("button_green_pressed", [] { return button(true, palette::green); }),
+      sprite("button_blue", [] { return button(false, palette::blue); }),
+      sprite("button_blue_pressed", [] { return button(true, palette::blue); }),
+      sprite("card", card),
+      sprite("ribbon", ribbon),
+      sprite("glow", glow),
       sprite("coin_icon", coinIcon),
       sprite("diamond_icon", diamondIcon),
       sprite("lock", lockIcon),

@@ -60,7 +60,7 @@ Image resized(const Image& from, int width, int height) {
 
 Image menuBackdrop() {
   const Rgba zenith = hex(0x1B1F4A), dusk = hex(0x8A3F9E), glow = hex(0xFF9E52), horizon = hex(0xFFD27A);
-  const Vec2 sun(0.70f * kWidth, 0.56f * kHeight);
+  const Vec2 sun(0.25f * kWidth, 0.56f * kHeight);
   Image image = generate(kWidth, kHeight, [&](float u, float v) {
     Rgba sky = v < 0.35f   ? mix(zenith, dusk, smoothstep(0.0f, 0.35f, v))
                : v < 0.55f ? mix(dusk, glow, smoothstep(0.35f, 0.55f, v))
@@ -94,16 +94,16 @@ Image menuBackdrop() {
   for (const Range& r : ranges)
     canvas.fill([&](Vec2 p) { return ridge(p.x / kWidth, r.base, r.height, r.seed) - p.y; }, hex(r.colour));
 
-  // The track in front: flat ground with a kicker ramp on the left, its lip lit by the sun.
-  const std::vector<Vec2> ground = {{0.0f, 470.0f},   {150.0f, 470.0f}, {300.0f, 392.0f}, {318.0f, 396.0f},
-                                    {330.0f, 470.0f}, {960.0f, 470.0f}, {960.0f, 540.0f}, {0.0f, 540.0f}};
+  // The track in front: flat ground with a kicker ramp on the right, its lip lit by the sun.
+  const std::vector<Vec2> ground = {{-10.0f, 470.0f}, {560.0f, 470.0f}, {700.0f, 392.0f}, {718.0f, 396.0f},
+                                    {730.0f, 470.0f}, {970.0f, 470.0f}, {970.0f, 550.0f}, {-10.0f, 550.0f}};
   canvas.fill([&](Vec2 p) { return polygon(p, ground); }, hex(0x1A0D22));
   canvas.stroke([&](Vec2 p) { return polygon(p, ground); }, 3.0f, hex(0xFF9E52, 0.55f));
 
-  // The rider mid-flip above the landing, with the arc it flew.
-  canvas.fill([](Vec2 p) { return arc(p, Vec2(470.0f, 400.0f), 165.0f, 5.0f, kPi * 1.08f, kPi * 1.55f); },
+  // The rider mid-flip beyond the ramp (clear of the menus' logo in the middle), with the arc it flew.
+  canvas.fill([](Vec2 p) { return arc(p, Vec2(851.0f, 418.0f), 139.0f, 5.0f, kPi * 1.07f, kPi * 1.36f); },
               hex(0xFFFFFF, 0.35f));
-  canvas.fill([](Vec2 p) { return stuntRider(p, Vec2(520.0f, 250.0f), -0.55f); }, hex(0x140A1C));
+  canvas.fill([](Vec2 p) { return stuntRider(p, Vec2(845.0f, 235.0f), -0.55f); }, hex(0x140A1C));
   return resized(image, kStoredWidth, kStoredHeight);
 }
 

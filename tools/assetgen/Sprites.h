@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tools/assetgen/Image.h"
 
 namespace tf::assetgen {
@@ -9,7 +11,11 @@ namespace tf::assetgen {
 
 // Frames (Sprites.cpp)
 Image panel();               // 256 x 256, rounded; the middle rows and columns repeat for 9-slicing
-Image button(bool pressed);  // 256 x 128; pressed sinks the face onto its base
+// 256 x 128; pressed sinks the face onto its base.
+Image button(bool pressed, uint32_t colour);
+Image card();    // 128 x 128, a light rounded card that stretches like the panel
+Image ribbon();  // 512 x 128, a red title banner with folded tails
+Image glow();    // 256 x 256, a soft golden halo
 Image levelButton();         // 256 x 256, a tile with room for the level number
 Image progressBar();         // 512 x 64, the empty track
 
