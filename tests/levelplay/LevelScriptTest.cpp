@@ -76,8 +76,8 @@ TEST_F(LevelScriptTest, ReplayingLevel0PaysAgainAndUnlocksNothingMore) {
 TEST_F(LevelScriptTest, Level0PanelButtonsAndTheBackButtonRunTheirFlows) {
   GameRun r = play("Level0", script("level0_panels.json"), "data", "run.log");
   EXPECT_EQ(r.code, 0) << r.output;
-  // There is no menu scene in this build: Home says so and the level goes on.
-  EXPECT_NE(slurp(dir / "run.log").find("Scene load failed: no scene named \"Mainmenu\""), std::string::npos);
+  // Home lands on the main menu, loaded under its other name.
+  EXPECT_EQ(slurp(dir / "run.log").find("Scene load failed"), std::string::npos);
 }
 
 TEST_F(LevelScriptTest, TestTrackWallCrashesAreRevivedAtTheStartUntilTheFourthFails) {
