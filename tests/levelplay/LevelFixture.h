@@ -39,33 +39,9 @@
 #include "services/AdsManager.h"
 #include "services/Register.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RecordingServices.h"
 
 namespace tf {
-
-// Keeps every analytics event the level sends.
-class EventLog : public AnalyticsClient {
- public:
-  std::vector<std::string> events;
-  void logEvent(const std::string& name) override { events.push_back(name); }
-  void checkDependencies(CheckDone) override {}
-  int consentValue() const override { return 0; }
-  void setConsentValue(int) override {}
-  int count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
-};
-
-// Hands out empty scenes by name and remembers which were asked for.
-class RecordingScenes : public SceneSource {
- public:
-  std::vector<std::string> loaded;
-  std::string resolve(const std::string& name) const override { return name; }
-  std::string nameAt(int) const override { return {}; }
-  int buildIndexOf(const std::string&) const override { return -1; }
-  int sceneCount() const override { return 0; }
-  std::unique_ptr<Scene> build(Runtime& runtime, const std::string& name) override {
-    loaded.push_back(name);
-    return std::make_unique<Scene>(runtime, name, -1);
-  }
-};
 
 // A level built in code: the controller with its panels, race clock, score keeper, one
 // checkpoint at the start, a follow camera and a bare bike template (a controller and
