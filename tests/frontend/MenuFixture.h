@@ -130,16 +130,12 @@ struct MenuFixture : ::testing::Test {
     registerServices(rt);
     registerFrontend(rt);
     rt.types().add<StandInShop>("PlayerSelectionInterface");
-    installContent(rt, TF_CONTENT_DIR);  // the toast resource
-    auto source = std::make_unique<RecordingScenes>();
-    scenes = source.get();
-    rt.setSceneSource(std::move(source));
-    dataDir = std::filesystem::temp_directory_path() /
-              ("tf_frontend_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    store = &rt.provide(Store::open(dataDir / "store.db", [](const std::string&) {}));
-    events = &static_cast<EventLog&>(rt.provide<AnalyticsClient>(std::make_unique<EventLog>()));
+    installContent(rt, TF_CONTENT_DIR);  // the toast resource; the scenes come from the recording source
+    const RecordedServices recorded = installRecordedServices(rt, "tf_frontend_");
+    dataDir = recorded.dataDir;
+    store = recorded.store;
+    events = recorded.events;
+    scenes = recorded.scenes;
     clock = static_cast<ManualClock*>(&rt.provide<CalendarClock>(std::make_unique<ManualClock>(kNoon)));
     MainMenuManager::instance = {};
     SoundManager::instance = {};

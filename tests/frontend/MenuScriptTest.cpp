@@ -15,25 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::GameRun;
 
-struct MenuScriptTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("tf_menuscript_" + std::to_string(getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string script(const std::string& name) { return std::string(TF_CONTENT_DIR) + "/scripts/" + name; }
+struct MenuScriptTest : test::GameRunTest {
   GameRun play(const std::string& args, const std::string& scriptFile) {
     return test::runGame("--headless " + args + " --script " + scriptFile + " --data-dir " + (dir / "data").string() +
                          " --log " + (dir / "run.log").string());
   }
-  Json store() {
-    GameRun r = test::runGame("store dump --data-dir " + (dir / "data").string());
-    EXPECT_EQ(r.code, 0) << r.output;
-    return Json::parse(r.output);
-  }
+  Json store() { return GameRunTest::store("data"); }
   std::string writeScript(const std::string& text) {
     std::ofstream(dir / "script.json") << text;
     return (dir / "script.json").string();

@@ -7,14 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
-#include <sstream>
 
-#include "platform/core/Runtime.h"
 #include "platform/render/Image.h"
-#include "platform/render/Install.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Screenshots.h"
 
 namespace tf {
 namespace {
@@ -29,35 +26,8 @@ constexpr const char* kNameScript = R"([
   {"at": 3.4, "click": "/UI/AvatarSelection/Go"}
 ])";
 
-std::optional<std::string> noOffscreenGl() {
-  Runtime probe;
-  probe.log().setEcho(false);
-  DisplayOptions options;
-  options.mode = DisplayMode::Offscreen;
-  options.width = 64;
-  options.height = 64;
-  try {
-    installRender(probe, options);
-  } catch (const std::exception& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
-}
-
-struct Area {
-  float x0, y0, x1, y1;  // fractions of the picture from the top-left
-};
-
-int countIn(const Image& image, const Area& a, const std::function<bool(const Color&)>& test, int* total) {
-  int n = 0, all = 0;
-  for (int y = static_cast<int>(a.y0 * image.height); y < static_cast<int>(a.y1 * image.height); ++y)
-    for (int x = static_cast<int>(a.x0 * image.width); x < static_cast<int>(a.x1 * image.width); ++x) {
-      ++all;
-      n += test(image.pixel(x, y));
-    }
-  *total = all;
-  return n;
-}
+using test::Area;
+using test::countIn;
 
 bool green(const Color& c) { return c.g > 0.6f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
 bool yellow(const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.35f; }
@@ -87,7 +57,7 @@ void expectAll(const Image& shot, std::initializer_list<Check> checks) {
 class MenuShot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (auto why = noOffscreenGl()) {
+    if (auto why = test::noOffscreenGl()) {
       skipReason_ = *why;
       return;
     }
@@ -109,10 +79,7 @@ class MenuShot : public ::testing::Test {
       failures_ += r.output;
       return std::nullopt;
     }
-    std::ifstream in(shot, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return decodeImage(bytes.str());
+    return test::readScreenshot(shot);
   }
   void expectShot(const std::optional<Image>& shot) {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;

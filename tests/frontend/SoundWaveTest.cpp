@@ -26,13 +26,7 @@ class SoundWave : public ::testing::Test {
   // The library reads its configuration once per process, before the first device.
   static void SetUpTestSuite() {
     folder_ = new TempFolder("menu_wave");
-    waveFile_ = folder_->path() / "out.wav";
-    auto conf = folder_->path() / "alsoft.conf";
-    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n"
-                           "sample-type = float32\nhrtf = false\n[wave]\nfile = "
-                        << waveFile_.string() << "\n";
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    waveFile_ = useWaveDriver(folder_->path());
     for (const char* name : {"sounds/click_a.wav", "sounds/click_b.wav"})
       writeTone(folder_->path(), name, {.seconds = kToneSeconds, .amplitude = kToneAmplitude});
   }

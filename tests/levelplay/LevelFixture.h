@@ -65,15 +65,11 @@ struct LevelFixture : ::testing::Test {
   void SetUp() override {
     rt.log().setEcho(false);
     test::installHeadlessGame(rt);
-    dataDir = std::filesystem::temp_directory_path() /
-              ("tf_levelplay_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    store = &rt.provide(Store::open(dataDir / "store.db", [](const std::string&) {}));
-    events = &static_cast<EventLog&>(rt.provide<AnalyticsClient>(std::make_unique<EventLog>()));
-    auto source = std::make_unique<RecordingScenes>();
-    scenes = source.get();
-    rt.setSceneSource(std::move(source));
+    const RecordedServices recorded = installRecordedServices(rt, "tf_levelplay_");
+    dataDir = recorded.dataDir;
+    store = recorded.store;
+    events = recorded.events;
+    scenes = recorded.scenes;
     // Class-level state as a fresh run of the program has it.
     GameManager::CountFail = 0;
     Checkpoint::lastPoint = {};

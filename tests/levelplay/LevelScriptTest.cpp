@@ -21,24 +21,10 @@ using test::GameRun;
 GameRun game(const std::string& args) { return test::runGame(args); }
 std::string slurp(const fs::path& p) { return test::readWholeFile(p); }
 
-struct LevelScriptTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("tf_levelscript_" + std::to_string(getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string script(const std::string& name) { return std::string(TF_CONTENT_DIR) + "/scripts/" + name; }
+struct LevelScriptTest : test::GameRunTest {
   GameRun play(const std::string& scene, const std::string& scriptFile, const std::string& data, const std::string& log) {
     return game("--headless --scene " + scene + " --script " + scriptFile + " --data-dir " + (dir / data).string() +
                 " --log " + (dir / log).string());
-  }
-  Json store(const std::string& data) {
-    GameRun r = game("store dump --data-dir " + (dir / data).string());
-    EXPECT_EQ(r.code, 0) << r.output;
-    return Json::parse(r.output);
   }
 };
 

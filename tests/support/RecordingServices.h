@@ -1,13 +1,18 @@
 #pragma once
 // Stand-ins for the services a flow test watches: the analytics client and the scene
 // loader, both remembering what they were asked.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/core/Runtime.h"
+#include "platform/store/Store.h"
 
 namespace tf {
 
@@ -42,5 +47,28 @@ class RecordingScenes : public SceneSource {
     return std::make_unique<Scene>(runtime, name, buildIndexOf(name));
   }
 };
+
+// A flow test's services: a save store in a data folder of the test's own, the event
+// log as the analytics client and the recording scene source, all on one runtime.
+struct RecordedServices {
+  std::filesystem::path dataDir;
+  Store* store = nullptr;
+  EventLog* events = nullptr;
+  RecordingScenes* scenes = nullptr;
+};
+
+// `tag` starts the data folder's name; the folder is the test's to remove.
+inline RecordedServices installRecordedServices(Runtime& rt, const std::string& tag) {
+  RecordedServices s;
+  s.dataDir = std::filesystem::temp_directory_path() /
+              (tag + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(s.dataDir);
+  s.store = &rt.provide(Store::open(s.dataDir / "store.db", [](const std::string&) {}));
+  s.events = &static_cast<EventLog&>(rt.provide<AnalyticsClient>(std::make_unique<EventLog>()));
+  auto source = std::make_unique<RecordingScenes>();
+  s.scenes = source.get();
+  rt.setSceneSource(std::move(source));
+  return s;
+}
 
 }  // namespace tf
