@@ -12,30 +12,21 @@ namespace tf {
 
 // One reward panel of the daily-reward screen, as the scene wires it.
 struct RewardPannel {
+  TF_RECORD(RewardPannel);
   std::string Name;
   Ref<ui::Image> RewardImage;
   Ref<ui::Image> ClaimedImage;
   Ref<ui::Button> ClaimButton;
   Ref<ui::Text> RewardText;
   int TotalRewardAmount = 0;
-
-  static void describeRecord(Fields<RewardPannel>& f) {
-    f.field("Name", &RewardPannel::Name)
-        .field("RewardImage", &RewardPannel::RewardImage)
-        .field("ClaimedImage", &RewardPannel::ClaimedImage)
-        .field("ClaimButton", &RewardPannel::ClaimButton)
-        .field("RewardText", &RewardPannel::RewardText)
-        .field("TotalRewardAmount", &RewardPannel::TotalRewardAmount);
-  }
 };
 
 // A data-only list of the reward panels. Nothing reads it: the calendar component shows
 // the days and the main menu pays the prizes.
 class DailyReward : public Component {
  public:
+  TF_COMPONENT(DailyReward);
   std::vector<RewardPannel> _RewardPannel;
-
-  static void describe(ClassBuilder<DailyReward>& c) { c.field("_RewardPannel", &DailyReward::_RewardPannel); }
 };
 
 }  // namespace tf

@@ -21,6 +21,7 @@ class OutfitShop;
 // the game) and the way to the garage.
 class MainMenuManager : public Component {
  public:
+  TF_COMPONENT(MainMenuManager);
   enum class State {
     Splash,
     DailyReward,
@@ -65,8 +66,6 @@ class MainMenuManager : public Component {
   ObjectRef RewardPannel;
   Ref<ui::Image> RewardImage;
   Ref<ui::Text> RewardText;
-
-  static void describe(ClassBuilder<MainMenuManager>& c);
 
   void UpdateUi();
   void Back();

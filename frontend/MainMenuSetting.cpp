@@ -4,6 +4,7 @@
 
 #include "frontend/MenuKeys.h"
 #include "frontend/SoundManager.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Renderer.h"
 
@@ -23,29 +24,29 @@ std::string volumeText(float value) {
 }
 
 void MainMenuSetting::describe(ClassBuilder<MainMenuSetting>& c) {
-  c.field("playerName", &MainMenuSetting::playerName)
-      .field("masterVolume", &MainMenuSetting::masterVolume)
-      .field("graphicLevel", &MainMenuSetting::graphicLevel)
-      .field("mobileTouchSteer", &MainMenuSetting::mobileTouchSteer)
-      .field("mobileTiltSteer", &MainMenuSetting::mobileTiltSteer)
-      .field("mobileAutoAcceleration", &MainMenuSetting::mobileAutoAcceleration)
-      .field("applyExpensiveGraphicChanges", &MainMenuSetting::applyExpensiveGraphicChanges)
-      .field("masterVolumeValue", &MainMenuSetting::masterVolumeValue)
-      .field("GraphicsValueText", &MainMenuSetting::GraphicsValueText)
-      .field("GraphicsValue", &MainMenuSetting::GraphicsValue)
-      .op("LoadValues", &MainMenuSetting::LoadValues)
-      .op("SetGraphicsQuality", &MainMenuSetting::SetGraphicsQuality)
-      .op("GetGrahicLevelFromDropdown", &MainMenuSetting::GetGrahicLevelFromDropdown)
-      .op("GraphicsNext", &MainMenuSetting::GraphicsNext)
-      .op("GraphicsPrevious", &MainMenuSetting::GraphicsPrevious)
-      .op("SetMasterVolFromSlider", &MainMenuSetting::SetMasterVolFromSlider)
-      .op("IncreaseVolume", &MainMenuSetting::IncreaseVolume)
-      .op("DecreaseVolume", &MainMenuSetting::DecreaseVolume)
-      .op("SetPlayerNameFromInputField", &MainMenuSetting::SetPlayerNameFromInputField)
-      .op("ToggleTouchControl", &MainMenuSetting::ToggleTouchControl)
-      .op("ToggleTiltControl", &MainMenuSetting::ToggleTiltControl)
-      .op("ToggleAutoAccel", &MainMenuSetting::ToggleAutoAccel)
-      .op("ButtonSFX", &MainMenuSetting::ButtonSFX);
+  c.TF_FIELD(playerName)
+      .TF_FIELD(masterVolume)
+      .TF_FIELD(graphicLevel)
+      .TF_FIELD(mobileTouchSteer)
+      .TF_FIELD(mobileTiltSteer)
+      .TF_FIELD(mobileAutoAcceleration)
+      .TF_FIELD(applyExpensiveGraphicChanges)
+      .TF_FIELD(masterVolumeValue)
+      .TF_FIELD(GraphicsValueText)
+      .TF_STATE(GraphicsValue)
+      .TF_OP(LoadValues)
+      .TF_OP(SetGraphicsQuality)
+      .TF_OP(GetGrahicLevelFromDropdown)
+      .TF_OP(GraphicsNext)
+      .TF_OP(GraphicsPrevious)
+      .TF_OP(SetMasterVolFromSlider)
+      .TF_OP(IncreaseVolume)
+      .TF_OP(DecreaseVolume)
+      .TF_OP(SetPlayerNameFromInputField)
+      .TF_OP(ToggleTouchControl)
+      .TF_OP(ToggleTiltControl)
+      .TF_OP(ToggleAutoAccel)
+      .TF_OP(ButtonSFX);
 }
 
 int MainMenuSetting::currentQuality() const {

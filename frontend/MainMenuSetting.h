@@ -15,6 +15,7 @@ namespace tf {
 // automatic acceleration. Every change is stored at once; there is no apply step.
 class MainMenuSetting : public Component {
  public:
+  TF_COMPONENT(MainMenuSetting);
   Ref<ui::InputField> playerName;
   Ref<ui::Slider> masterVolume;  // 0 to 1
   Ref<ui::Dropdown> graphicLevel;  // optional
@@ -26,8 +27,6 @@ class MainMenuSetting : public Component {
   bool applyExpensiveGraphicChanges = false;
   Ref<ui::Text> masterVolumeValue;
   Ref<ui::Text> GraphicsValueText;
-
-  static void describe(ClassBuilder<MainMenuSetting>& c);
 
   void LoadValues();
   void SetGraphicsQuality(int level);

@@ -1,3 +1,4 @@
+#include "platform/core/Json.h"
 #include "frontend/OutfitShop.h"
 
 #include "platform/anim/Animator.h"

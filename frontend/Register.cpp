@@ -10,12 +10,7 @@
 namespace tf {
 
 void registerFrontend(Runtime& runtime) {
-  auto& types = runtime.types();
-  types.add<MainMenuManager>("MainMenuManager");
-  types.add<MainMenuSetting>("MainMenuSetting");
-  types.add<SoundManager>("SoundManager");
-  types.add<DailyReward>("DailyReward");
-  types.add<ScriptHolder>("ScriptHolder");
+  registerComponents<MainMenuManager, MainMenuSetting, SoundManager, DailyReward, ScriptHolder>(runtime.types());
 }
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 
 namespace tf {
@@ -15,13 +16,13 @@ constexpr int kCharacters = 2;
 }  // namespace
 
 void ScriptHolder::describe(ClassBuilder<ScriptHolder>& c) {
-  c.field("Anim", &ScriptHolder::Anim)
-      .field("Players", &ScriptHolder::Players)
-      .field("PlayerCount", &ScriptHolder::PlayerCount)
-      .field("AnimationCount", &ScriptHolder::AnimationCount)
-      .op("NextCharacter", &ScriptHolder::NextCharacter)
-      .op("Next", &ScriptHolder::Next)
-      .op("Previous", &ScriptHolder::Previous);
+  c.TF_STATE(Anim)
+      .TF_FIELD(Players)
+      .TF_STATE(PlayerCount)
+      .TF_STATE(AnimationCount)
+      .TF_OP(NextCharacter)
+      .TF_OP(Next)
+      .TF_OP(Previous);
 }
 
 void ScriptHolder::takeAnimator() {

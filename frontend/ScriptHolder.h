@@ -11,12 +11,11 @@ namespace tf {
 // numbered animations ("Current").
 class ScriptHolder : public Component {
  public:
+  TF_COMPONENT(ScriptHolder);
   Ref<Animator> Anim;
   std::vector<ObjectRef> Players;  // the operations use the first two
   int PlayerCount = 0;             // the character on show
   int AnimationCount = 0;          // the animation number last sent
-
-  static void describe(ClassBuilder<ScriptHolder>& c);
 
   void NextCharacter();
   void Next();

@@ -1,6 +1,7 @@
 #include "frontend/SoundManager.h"
 
 #include "frontend/MenuKeys.h"
+#include "platform/core/Describe.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/PlayClipAtPoint.h"
 #include "platform/core/Object.h"
@@ -8,23 +9,34 @@
 
 namespace tf {
 
+void DefaultSounds::describeRecord(Fields<DefaultSounds>& f) {
+  f.TF_FIELD(countdownSound)
+      .TF_FIELD(startRaceSound)
+      .TF_FIELD(checkpointSound)
+      .TF_FIELD(speedTrapSound);
+}
+
+void AdditionalGameSounds::describeRecord(Fields<AdditionalGameSounds>& f) {
+  f.TF_FIELD(soundName).TF_FIELD(sound);
+}
+
 void SoundManager::describe(ClassBuilder<SoundManager>& c) {
-  c.staticField("instance", &SoundManager::instance)
-      .field("audioSource", &SoundManager::audioSource)
-      .field("defaultSounds", &SoundManager::defaultSounds)
-      .field("additionalGameSounds", &SoundManager::additionalGameSounds)
-      .field("musicStart", &SoundManager::musicStart)
-      .field("playMode", &SoundManager::playMode)
-      .field("musicVolume", &SoundManager::musicVolume)
-      .field("backgroundMusic", &SoundManager::backgroundMusic)
-      .field("bgmAudio", &SoundManager::bgmAudio)
-      .field("trackIndex", &SoundManager::trackIndex)
-      .field("lastIndex", &SoundManager::lastIndex)
-      .op("SetVolume", &SoundManager::SetVolume)
+  c.TF_STATIC(instance)
+      .TF_STATE(audioSource)
+      .TF_FIELD(defaultSounds)
+      .TF_FIELD(additionalGameSounds)
+      .TF_FIELD(musicStart)
+      .TF_FIELD(playMode)
+      .TF_FIELD(musicVolume)
+      .TF_FIELD(backgroundMusic)
+      .TF_STATE(bgmAudio)
+      .TF_STATE(trackIndex)
+      .TF_STATE(lastIndex)
+      .TF_OP(SetVolume)
       .op("PlaySound", &SoundManager::playNamedFlat)
-      .op("StartMusic", &SoundManager::StartMusic)
-      .op("PlayMusicTrack", &SoundManager::PlayMusicTrack)
-      .op("NewRandomTrack", &SoundManager::NewRandomTrack);
+      .TF_OP(StartMusic)
+      .TF_OP(PlayMusicTrack)
+      .TF_OP(NewRandomTrack);
 }
 
 void SoundManager::awake() {

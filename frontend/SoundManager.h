@@ -5,33 +5,25 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace tf {
 
 // Four clip slots the scenes fill; nothing plays them.
 struct DefaultSounds {
+  TF_RECORD(DefaultSounds);
   Asset<AudioClip> countdownSound;
   Asset<AudioClip> startRaceSound;
   Asset<AudioClip> checkpointSound;
   Asset<AudioClip> speedTrapSound;
-
-  static void describeRecord(Fields<DefaultSounds>& f) {
-    f.field("countdownSound", &DefaultSounds::countdownSound)
-        .field("startRaceSound", &DefaultSounds::startRaceSound)
-        .field("checkpointSound", &DefaultSounds::checkpointSound)
-        .field("speedTrapSound", &DefaultSounds::speedTrapSound);
-  }
 };
 
 // One entry of the named sound table.
 struct AdditionalGameSounds {
+  TF_RECORD(AdditionalGameSounds);
   std::string soundName;
   Asset<AudioClip> sound;
-
-  static void describeRecord(Fields<AdditionalGameSounds>& f) {
-    f.field("soundName", &AdditionalGameSounds::soundName).field("sound", &AdditionalGameSounds::sound);
-  }
 };
 
 enum class MusicStart { Immediate, BeforeCountdown, AfterCountdown };
@@ -41,6 +33,7 @@ enum class PlayMode { Order, Random };
 // name and runs the background music, one track after another or shuffled.
 class SoundManager : public Component {
  public:
+  TF_COMPONENT(SoundManager);
   static inline Ref<SoundManager> instance;
 
   DefaultSounds defaultSounds;
@@ -49,8 +42,6 @@ class SoundManager : public Component {
   PlayMode playMode = PlayMode::Order;
   float musicVolume = 0.25f;  // of the music source, reapplied every frame
   std::vector<Asset<AudioClip>> backgroundMusic;
-
-  static void describe(ClassBuilder<SoundManager>& c);
 
   // Sets the global listener volume to the stored master volume.
   void SetVolume();

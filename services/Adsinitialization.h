@@ -10,6 +10,7 @@ namespace tf {
 // scene that follows in the build order, 8 s after its first frame.
 class Adsinitialization : public Component {
  public:
+  TF_COMPONENT(Adsinitialization);
   static constexpr float kStartDelay = 8.f;  // seconds of game time
 
   // Identifiers the scene carries; nothing reads them.
@@ -20,15 +21,6 @@ class Adsinitialization : public Component {
   bool FirstTime = true;  // cleared on the first frame; nothing reads it either
 
   void OnShowNextLevel();
-
-  static void describe(ClassBuilder<Adsinitialization>& c) {
-    c.field("AppId", &Adsinitialization::AppId)
-        .field("BannerId", &Adsinitialization::BannerId)
-        .field("InterstitialId", &Adsinitialization::InterstitialId)
-        .field("RewardedId", &Adsinitialization::RewardedId)
-        .field("FirstTime", &Adsinitialization::FirstTime)
-        .op("OnShowNextLevel", &Adsinitialization::OnShowNextLevel);
-  }
 
  protected:
   void start() override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 namespace tf {

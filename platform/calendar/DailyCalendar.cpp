@@ -1,3 +1,4 @@
+#include "platform/core/Describe.h"
 #include "platform/calendar/DailyCalendar.h"
 
 #include <charconv>
@@ -9,6 +10,18 @@
 #include "platform/store/Store.h"
 
 namespace tf {
+
+void CalendarPrize::describeRecord(Fields<CalendarPrize>& f) {
+  f.TF_FIELD(unit).TF_FIELD(amount).TF_FIELD(picture);
+}
+
+void CalendarDayCell::describeRecord(Fields<CalendarDayCell>& f) {
+  f.TF_FIELD(title)
+      .TF_FIELD(picture)
+      .TF_FIELD(amount)
+      .TF_FIELD(claimed)
+      .TF_FIELD(ready);
+}
 
 namespace {
 
@@ -26,14 +39,14 @@ std::string countdown(int64_t seconds) {
 }  // namespace
 
 void DailyCalendar::describe(ClassBuilder<DailyCalendar>& c) {
-  c.field("prizes", &DailyCalendar::prizes)
-      .field("days", &DailyCalendar::days)
-      .field("claimButton", &DailyCalendar::claimButton)
-      .field("status", &DailyCalendar::status)
-      .field("keyPrefix", &DailyCalendar::keyPrefix)
-      .field("onClaim", &DailyCalendar::onClaim)
-      .op("Claim", &DailyCalendar::Claim)
-      .op("Refresh", &DailyCalendar::Refresh);
+  c.TF_FIELD(prizes)
+      .TF_FIELD(days)
+      .TF_FIELD(claimButton)
+      .TF_FIELD(status)
+      .TF_FIELD(keyPrefix)
+      .TF_FIELD(onClaim)
+      .TF_OP(Claim)
+      .TF_OP(Refresh);
 }
 
 const CalendarPrize* DailyCalendar::prize(int day) const {

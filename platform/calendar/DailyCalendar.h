@@ -14,30 +14,20 @@ namespace tf {
 
 // One day's prize of the cycle: what it is, how much, and its picture.
 struct CalendarPrize {
+  TF_RECORD(CalendarPrize);
   std::string unit;  // "Coins", "Diamonds"...
   int amount = 0;
   Asset<ui::Sprite> picture;
-
-  static void describeRecord(Fields<CalendarPrize>& f) {
-    f.field("unit", &CalendarPrize::unit).field("amount", &CalendarPrize::amount).field("picture", &CalendarPrize::picture);
-  }
 };
 
 // The widgets that show one day of the cycle. Any of them may be left out.
 struct CalendarDayCell {
+  TF_RECORD(CalendarDayCell);
   Ref<ui::Text> title;     // "DAY 3"
   Ref<ui::Image> picture;  // the prize's picture
   Ref<ui::Text> amount;    // "x100"
   ObjectRef claimed;       // shown over a prize already taken in this cycle
   ObjectRef ready;         // shown on the prize that can be claimed now
-
-  static void describeRecord(Fields<CalendarDayCell>& f) {
-    f.field("title", &CalendarDayCell::title)
-        .field("picture", &CalendarDayCell::picture)
-        .field("amount", &CalendarDayCell::amount)
-        .field("claimed", &CalendarDayCell::claimed)
-        .field("ready", &CalendarDayCell::ready);
-  }
 };
 
 // The daily-reward calendar: a cycle of prizes, one claim per local calendar day, kept
@@ -47,14 +37,13 @@ struct CalendarDayCell {
 // pays the prize. The date comes from calendarClock(), so tests move days by hand.
 class DailyCalendar : public Component {
  public:
+  TF_COMPONENT(DailyCalendar);
   std::vector<CalendarPrize> prizes;
   std::vector<CalendarDayCell> days;
   Ref<ui::Button> claimButton;  // takes presses only while a prize is ready
   Ref<ui::Text> status;         // what is ready, or how long until the next prize
   std::string keyPrefix = "Calendar";
   ui::UiEvent<int> onClaim;  // the day of the cycle just claimed, from 0
-
-  static void describe(ClassBuilder<DailyCalendar>& c);
 
   // Takes today's prize when one is ready; otherwise only logs why not.
   void Claim();

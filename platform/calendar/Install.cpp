@@ -5,6 +5,6 @@
 
 namespace tf {
 
-void installCalendar(Runtime& runtime) { runtime.types().add<DailyCalendar>("DailyCalendar"); }
+void installCalendar(Runtime& runtime) { registerComponents<DailyCalendar>(runtime.types()); }
 
 }  // namespace tf
