@@ -1,6 +1,7 @@
 // The web addresses the settings name, and opening them only where there is a window.
 #include <gtest/gtest.h>
 
+#include "platform/core/Json.h"
 #include "platform/app/WebPage.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"

@@ -2,6 +2,7 @@
 // back key's double press, the first run and the later ones, and the ways out.
 #include <set>
 
+#include "platform/core/Json.h"
 #include "platform/app/WebPage.h"
 #include "platform/render/Camera.h"
 #include "tests/frontend/MenuFixture.h"
@@ -46,7 +47,7 @@ TEST_F(MainMenuFlowTest, UpdateUiShowsAndHidesThePanelsOfEachState) {
   };
   launchAgain();
   for (const Case& c : cases) {
-    SCOPED_TRACE(FieldCodec<State>::write(c.state).dump() + " from " + FieldCodec<PreviousState>::write(c.from).dump());
+    SCOPED_TRACE(EnumNames<State>::names()[static_cast<size_t>(c.state)] + " from " + EnumNames<PreviousState>::names()[static_cast<size_t>(c.from)]);
     menu->state = c.state;
     menu->previousState = c.from;
     for (bool before : {true, false}) {
@@ -95,7 +96,7 @@ TEST_F(MainMenuFlowTest, BackLeadsWhereItsTableSays) {
   };
   launchAgain();
   for (const Case& c : cases) {
-    SCOPED_TRACE(FieldCodec<State>::write(c.from).dump() + " shop " + FieldCodec<Shop>::write(c.shopState).dump());
+    SCOPED_TRACE(EnumNames<State>::names()[static_cast<size_t>(c.from)] + " shop " + EnumNames<Shop>::names()[static_cast<size_t>(c.shopState)]);
     menu->state = c.from;
     menu->previousState = c.opened;
     shop->State = c.shopState;

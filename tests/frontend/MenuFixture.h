@@ -20,6 +20,8 @@
 #include "platform/calendar/CalendarClock.h"
 #include "platform/calendar/Install.h"
 #include "platform/content/Install.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/input/Install.h"
@@ -70,7 +72,7 @@ class StandInShop : public Component {
   std::vector<std::string> calls;
 
   void GetLedger() { calls.push_back("GetLedger"); }
-  void UpdateUi() { calls.push_back("UpdateUi " + FieldCodec<SelectedState>::write(State).get<std::string>()); }
+  void UpdateUi();
 
   static void describe(ClassBuilder<StandInShop>& c) {
     c.field("State", &StandInShop::State)
@@ -89,6 +91,10 @@ TF_ENUM(tf::StandInShop::SelectedState, "PlayerSelection", "Gloves", "Helmet", "
         "VehicleSelection", "Loading");
 
 namespace tf {
+
+inline void StandInShop::UpdateUi() {
+  calls.push_back("UpdateUi " + EnumNames<SelectedState>::names()[static_cast<size_t>(State)]);
+}
 
 using State = MainMenuManager::State;
 using PreviousState = MainMenuManager::PreviousState;
@@ -205,7 +211,7 @@ struct MenuFixture : ::testing::Test {
                         {"Coins", 750, {}}, {"Coins", 1000, {}}, {"Diamonds", 5, {}}};
     calendar->prizes[0].picture = small[1];
     calendar->prizes[6].picture = small[2];
-    calendar->onClaim.calls.push_back({&holder, "OnClaimPrize", std::nullopt});
+    calendar->onClaim.calls.push_back({&holder, "OnClaimPrize", nullptr});
     Object& reward = object("Reward", &daily);
     reward.setActive(false);
     menu->RewardCalendar = calendar;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/FieldCodec.h"
 #include "tests/support/GameProcess.h"
 

@@ -1,4 +1,5 @@
 // The preview stand: the animation count of each character and the character switch.
+#include "platform/core/Json.h"
 #include "frontend/ScriptHolder.h"
 #include "tests/frontend/MenuFixture.h"
 

@@ -29,7 +29,7 @@ TEST_F(ToastTest, EachPositionAndTimePlacesAndRemovesTheToast) {
       {P::Middle, T::twoSecond, {0.5f, 0.5f}, {0.5f, 100}, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(FieldCodec<P>::write(c.position).dump() + " " + FieldCodec<T>::write(c.time).dump());
+    SCOPED_TRACE(EnumNames<P>::names()[static_cast<size_t>(c.position)] + " " + EnumNames<T>::names()[static_cast<size_t>(c.time)]);
     Object* shown = ToastMessage::ShowMessage(rt, "x", c.position, c.time);
     ASSERT_NE(shown, nullptr);
     Object& panel = shown->transform().children().at(0)->object();
