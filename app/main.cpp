@@ -1,4 +1,5 @@
 #include "bike/Register.h"
+#include "frontend/Register.h"
 #include "levelplay/Register.h"
 #include "lightning/Register.h"
 #include "platform/app/App.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     tf::registerProps(runtime);
     tf::registerLevelplay(runtime);
     tf::registerLightning(runtime);
+    tf::registerFrontend(runtime);
   });
 }

@@ -4,8 +4,8 @@ namespace tf {
 
 class Runtime;
 
-// Registers the service components (AdsManager, AnalyticsInitializationProcess) under the
-// names the scenes use.
+// Registers the service components (AdsManager, Adsinitialization,
+// AnalyticsInitializationProcess) under the names the scenes use.
 void registerServices(Runtime& runtime);
 
 }  // namespace tf

@@ -124,6 +124,10 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
     if (player && player->failed()) break;
   }
 
+  // The game quit on purpose (the menu's quit): what it saved is on disk before the exit.
+  const bool quit = runtime.quitRequested();
+  if (quit) store->flush();
+
   if (!cl.screenshot.empty()) {
     auto* renderer = runtime.service<Renderer>();
     std::string why = "there is nothing to draw in headless mode";
@@ -137,7 +141,10 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
     return kExitScript;
   }
   if (player && !player->finished()) {
-    std::cerr << "torqueflip: the script did not finish within " << *cl.seconds << " s\n";
+    if (quit)
+      std::cerr << "torqueflip: the game quit before the script finished\n";
+    else
+      std::cerr << "torqueflip: the script did not finish within " << *cl.seconds << " s\n";
     return kExitScript;
   }
   return kExitOk;

@@ -10,7 +10,9 @@
 #include "platform/app/EventPump.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/app/SdlEvents.h"
+#include "platform/app/WebPage.h"
 #include "platform/audio/Install.h"
+#include "platform/calendar/Install.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
@@ -47,6 +49,10 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   installUi(runtime, events.listen());
   installAnalytics(runtime, dataDirectory(cl.dataDir));
   installAds(runtime);
+  installCalendar(runtime);
+  auto pages = std::make_unique<WebPages>();
+  pages->mayOpen = cl.mode == RunMode::Windowed;
+  runtime.provide(std::move(pages));
 
   // Scene files name layers; the physics table knows them.
   if (auto* layers = runtime.service<PhysicsLayers>())

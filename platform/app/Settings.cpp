@@ -1,5 +1,6 @@
 #include "platform/app/Settings.h"
 
+#include "platform/app/WebPage.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/ContentError.h"
@@ -26,6 +27,7 @@ void applySettings(Runtime& runtime) {
         throw ContentError(file, at, "no room for another layer (32 at most) or an empty name");
     }
   }
+  readWebPages(runtime, j, file);
 }
 
 }  // namespace tf

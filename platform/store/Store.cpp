@@ -136,6 +136,15 @@ nlohmann::json Store::dump() const {
 
 const std::filesystem::path& Store::file() const { return file_; }
 
+bool Store::flush() {
+  const std::optional<std::string> error = saveUnsaved();
+  if (error) {
+    log_("Store: " + std::to_string(unsaved_.size()) + " value(s) could not be saved to " + file_.string() + " (" +
+         *error + ")");
+  }
+  return !error;
+}
+
 void Store::set(const std::string& key, StoreValue value) {
   values_.insert_or_assign(key, std::move(value));
   unsaved_.insert(key);

@@ -57,6 +57,10 @@ class Store {
   // unless every writer is known to give valid UTF-8.
   nlohmann::json dump() const;
 
+  // Tries again to save what an earlier write could not (a full disk); the game calls it
+  // when it quits. False, with a log line, when some values still could not be saved.
+  bool flush();
+
   const std::filesystem::path& file() const;
 
  private:

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 
 #include "platform/content/ContentFiles.h"
@@ -43,6 +45,17 @@ void writeTone(const std::filesystem::path& folder, const std::string& relativeP
 
 void useContentFolder(Runtime& runtime, const std::filesystem::path& folder) {
   runtime.provide(std::make_unique<ContentConfig>(ContentConfig{folder.string(), {}}));
+}
+
+std::filesystem::path useWaveDriver(const std::filesystem::path& folder) {
+  const std::filesystem::path wave = folder / "out.wav";
+  const std::filesystem::path conf = folder / "alsoft.conf";
+  std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n"
+                         "sample-type = float32\nhrtf = false\n[wave]\nfile = "
+                      << wave.string() << "\n";
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  return wave;
 }
 
 Recording readRecording(const std::filesystem::path& file) {

@@ -35,6 +35,11 @@ void writeTone(const std::filesystem::path& folder, const std::string& relativeP
 // Makes `folder` the runtime's content folder.
 void useContentFolder(Runtime& runtime, const std::filesystem::path& folder);
 
+// Points OpenAL Soft at its "wave" driver, which writes the mixed output (stereo,
+// 44.1 kHz, float) to a file in real time; returns that file, below `folder`. The
+// library reads its configuration once per process, so call it before the first device.
+std::filesystem::path useWaveDriver(const std::filesystem::path& folder);
+
 // Interleaved float samples of a sound file.
 struct Recording {
   int channels = 0;

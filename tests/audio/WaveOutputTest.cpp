@@ -26,13 +26,7 @@ class WaveOutput : public ::testing::Test {
   // The library reads its configuration once per process, before the first device.
   static void SetUpTestSuite() {
     folder_ = new TempFolder("wave");
-    waveFile_ = folder_->path() / "out.wav";
-    auto conf = folder_->path() / "alsoft.conf";
-    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n"
-                           "sample-type = float32\nhrtf = false\n[wave]\nfile = "
-                        << waveFile_.string() << "\n";
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    waveFile_ = useWaveDriver(folder_->path());
     writeTone(folder_->path(), "sounds/tone.wav", {.seconds = kToneSeconds, .amplitude = kToneAmplitude});
     writeTone(folder_->path(), "sounds/stereo.wav",
               {.seconds = kToneSeconds, .channels = 2, .amplitude = kToneAmplitude});

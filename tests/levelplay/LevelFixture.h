@@ -39,33 +39,9 @@
 #include "services/AdsManager.h"
 #include "services/Register.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RecordingServices.h"
 
 namespace tf {
-
-// Keeps every analytics event the level sends.
-class EventLog : public AnalyticsClient {
- public:
-  std::vector<std::string> events;
-  void logEvent(const std::string& name) override { events.push_back(name); }
-  void checkDependencies(CheckDone) override {}
-  int consentValue() const override { return 0; }
-  void setConsentValue(int) override {}
-  int count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
-};
-
-// Hands out empty scenes by name and remembers which were asked for.
-class RecordingScenes : public SceneSource {
- public:
-  std::vector<std::string> loaded;
-  std::string resolve(const std::string& name) const override { return name; }
-  std::string nameAt(int) const override { return {}; }
-  int buildIndexOf(const std::string&) const override { return -1; }
-  int sceneCount() const override { return 0; }
-  std::unique_ptr<Scene> build(Runtime& runtime, const std::string& name) override {
-    loaded.push_back(name);
-    return std::make_unique<Scene>(runtime, name, -1);
-  }
-};
 
 // A level built in code: the controller with its panels, race clock, score keeper, one
 // checkpoint at the start, a follow camera and a bare bike template (a controller and
@@ -89,15 +65,11 @@ struct LevelFixture : ::testing::Test {
   void SetUp() override {
     rt.log().setEcho(false);
     test::installHeadlessGame(rt);
-    dataDir = std::filesystem::temp_directory_path() /
-              ("tf_levelplay_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    store = &rt.provide(Store::open(dataDir / "store.db", [](const std::string&) {}));
-    events = &static_cast<EventLog&>(rt.provide<AnalyticsClient>(std::make_unique<EventLog>()));
-    auto source = std::make_unique<RecordingScenes>();
-    scenes = source.get();
-    rt.setSceneSource(std::move(source));
+    const RecordedServices recorded = installRecordedServices(rt, "tf_levelplay_");
+    dataDir = recorded.dataDir;
+    store = recorded.store;
+    events = recorded.events;
+    scenes = recorded.scenes;
     // Class-level state as a fresh run of the program has it.
     GameManager::CountFail = 0;
     Checkpoint::lastPoint = {};

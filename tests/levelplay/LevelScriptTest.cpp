@@ -21,24 +21,10 @@ using test::GameRun;
 GameRun game(const std::string& args) { return test::runGame(args); }
 std::string slurp(const fs::path& p) { return test::readWholeFile(p); }
 
-struct LevelScriptTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("tf_levelscript_" + std::to_string(getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string script(const std::string& name) { return std::string(TF_CONTENT_DIR) + "/scripts/" + name; }
+struct LevelScriptTest : test::GameRunTest {
   GameRun play(const std::string& scene, const std::string& scriptFile, const std::string& data, const std::string& log) {
     return game("--headless --scene " + scene + " --script " + scriptFile + " --data-dir " + (dir / data).string() +
                 " --log " + (dir / log).string());
-  }
-  Json store(const std::string& data) {
-    GameRun r = game("store dump --data-dir " + (dir / data).string());
-    EXPECT_EQ(r.code, 0) << r.output;
-    return Json::parse(r.output);
   }
 };
 
@@ -76,8 +62,8 @@ TEST_F(LevelScriptTest, ReplayingLevel0PaysAgainAndUnlocksNothingMore) {
 TEST_F(LevelScriptTest, Level0PanelButtonsAndTheBackButtonRunTheirFlows) {
   GameRun r = play("Level0", script("level0_panels.json"), "data", "run.log");
   EXPECT_EQ(r.code, 0) << r.output;
-  // There is no menu scene in this build: Home says so and the level goes on.
-  EXPECT_NE(slurp(dir / "run.log").find("Scene load failed: no scene named \"Mainmenu\""), std::string::npos);
+  // Home lands on the main menu, loaded under its other name.
+  EXPECT_EQ(slurp(dir / "run.log").find("Scene load failed"), std::string::npos);
 }
 
 TEST_F(LevelScriptTest, TestTrackWallCrashesAreRevivedAtTheStartUntilTheFourthFails) {

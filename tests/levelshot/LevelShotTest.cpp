@@ -11,16 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "platform/core/Runtime.h"
 #include "platform/render/Image.h"
-#include "platform/render/Install.h"
 #include "tests/support/GameProcess.h"
-#include "tests/support/OffscreenGl.h"
+#include "tests/support/Screenshots.h"
 
 namespace tf {
 namespace {
@@ -40,27 +36,12 @@ constexpr const char* kRideScript = R"([
   {"at": 4.2, "press": "Up"}
 ])";
 
+using test::Area;
+using test::countIn;
 using test::GameRun;
 using test::luminance;
 using test::noOffscreenGl;
 using test::runGame;
-
-// A part of the picture, in fractions of its width and height from the top-left.
-struct Area {
-  float x0, y0, x1, y1;
-};
-
-// How many pixels of the area pass the test.
-int countIn(const Image& image, const Area& a, const std::function<bool(const Color&)>& test, int* total) {
-  int n = 0, all = 0;
-  for (int y = static_cast<int>(a.y0 * image.height); y < static_cast<int>(a.y1 * image.height); ++y)
-    for (int x = static_cast<int>(a.x0 * image.width); x < static_cast<int>(a.x1 * image.width); ++x) {
-      ++all;
-      n += test(image.pixel(x, y));
-    }
-  *total = all;
-  return n;
-}
 
 class LevelShot : public ::testing::Test {
  protected:
@@ -79,10 +60,7 @@ class LevelShot : public ::testing::Test {
     run_ = runGame("--offscreen --scene Level0 --seconds 8 --width " + std::to_string(kWidth) + " --height " +
                    std::to_string(kHeight) + " --script " + (dir / "ride.json").string() + " --data-dir " +
                    (dir / "data").string() + " --screenshot " + shot.string());
-    std::ifstream in(shot, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    shot_ = decodeImage(bytes.str());
+    shot_ = test::readScreenshot(shot);
     fs::remove_all(dir);
   }
   void SetUp() override {

@@ -77,6 +77,25 @@ TEST_F(StoreDurabilityTest, ClosingWhileWritesAreStillBlockedSaysTheyAreLost) {
   EXPECT_EQ(store->getInt("Coins"), 10);
 }
 
+TEST_F(StoreDurabilityTest, FlushSavesWhatABlockedWriteLeftOnceTheDiskIsFree) {
+  auto store = open();
+  RawConnection other(file());
+  other.exec("BEGIN IMMEDIATE");
+  store->setInt("Coins", 20);
+  EXPECT_FALSE(store->flush());
+  EXPECT_TRUE(logMentions(logs_, "1 value(s) could not be saved"));
+  other.exec("ROLLBACK");
+  EXPECT_TRUE(store->flush());
+  // Blocked again at closing: nothing is left for the close to lose.
+  const size_t before = logs_.size();
+  other.exec("BEGIN IMMEDIATE");
+  store.reset();
+  other.exec("ROLLBACK");
+  EXPECT_EQ(logs_.size(), before);
+  store = open();
+  EXPECT_EQ(store->getInt("Coins"), 20);
+}
+
 TEST_F(StoreDurabilityTest, FileLockedByAnotherProcessIsLeftAlone) {
   RawConnection other(file());
   other.exec(

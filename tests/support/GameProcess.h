@@ -1,12 +1,16 @@
 #pragma once
 // Runs the built game binary as a player or CI would, for the tests that prove whole runs.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace tf::test {
 
@@ -33,5 +37,27 @@ inline std::string readWholeFile(const std::filesystem::path& path) {
   s << in.rdbuf();
   return s.str();
 }
+
+// A test that runs the game: a data folder of its own per test (removed afterwards),
+// the content's scripts by name and the save store as the game left it.
+struct GameRunTest : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("tf_run_" + std::to_string(getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  static std::string script(const std::string& name) { return std::string(TF_CONTENT_DIR) + "/scripts/" + name; }
+  // The whole store of the data folder `data` (below the test's folder).
+  nlohmann::json store(const std::string& data) {
+    GameRun r = runGame("store dump --data-dir " + (dir / data).string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(r.output);
+  }
+};
 
 }  // namespace tf::test

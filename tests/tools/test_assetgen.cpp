@@ -60,7 +60,7 @@ const SoundCase kSounds[] = {
 const char* const kLightningStreams[] = {"resources/X-LightningBolt/Sounds/X_LB_StreamHigh.wav",
                                          "resources/X-LightningBolt/Sounds/X_LB_StreamLow.wav"};
 
-const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg"};
+const char* const kMusic[] = {"music/menu_theme.ogg", "music/ride_theme.ogg", "music/shop_theme.ogg"};
 
 struct TextureCase {
   const char* path;
@@ -79,6 +79,7 @@ const TextureCase kTextures[] = {
     {"textures/tyre.png", 256, 256, true, true},
     {"textures/bike_paint.png", 256, 256, true, true},
     {"textures/crowd.png", 512, 256, true, false},
+    {"textures/menu_backdrop.png", 1024, 512, false, false},
     {"resources/X-LightningBolt/Textures/X_LB_Segment.png", 512, 256, true, false},
     {"resources/X-LightningBolt/Textures/X_LB_SegmentFade.png", 512, 256, true, false},
     {"resources/X-LightningBolt/Textures/X_LB_SegmentThin.png", 512, 256, true, false},
@@ -115,6 +116,18 @@ const SpriteCase kSprites[] = {
     {"sprites/tutorial_1.png", 256, 256},     {"sprites/tutorial_2.png", 256, 256},
     {"sprites/tutorial_3.png", 256, 256},     {"sprites/tutorial_4.png", 256, 256},
     {"sprites/logo.png", 1024, 512},
+    {"sprites/icon_settings.png", 128, 128},  {"sprites/icon_gift.png", 128, 128},
+    {"sprites/icon_trophy.png", 128, 128},    {"sprites/icon_cart.png", 128, 128},
+    {"sprites/icon_profile.png", 128, 128},   {"sprites/icon_close.png", 128, 128},
+    {"sprites/icon_plus.png", 128, 128},      {"sprites/icon_minus.png", 128, 128},
+    {"sprites/icon_calendar.png", 128, 128},  {"sprites/icon_sound.png", 128, 128},
+    {"sprites/icon_power.png", 128, 128},     {"sprites/icon_privacy.png", 128, 128},
+    {"sprites/icon_more_apps.png", 128, 128}, {"sprites/icon_outfit.png", 128, 128},
+    {"sprites/icon_video.png", 128, 128},     {"sprites/icon_share.png", 128, 128},
+    {"sprites/button_green.png", 256, 128},   {"sprites/button_green_pressed.png", 256, 128},
+    {"sprites/button_blue.png", 256, 128},    {"sprites/button_blue_pressed.png", 256, 128},
+    {"sprites/card.png", 128, 128},           {"sprites/ribbon.png", 512, 128},
+    {"sprites/glow.png", 256, 256},
 };
 
 // ---------------------------------------------------------------- running the generator
@@ -510,7 +523,10 @@ TEST_F(AssetgenTest, FramesStretchWithoutDistortingTheirMiddle) {
   const Stretch kStretches[] = {{"sprites/panel.png", true, true},
                                 {"sprites/progress_bar.png", true, false},
                                 {"sprites/button.png", true, false},
-                                {"sprites/button_pressed.png", true, false}};
+                                {"sprites/button_pressed.png", true, false},
+                                {"sprites/button_green.png", true, false},
+                                {"sprites/button_blue.png", true, false},
+                                {"sprites/card.png", true, true}};
   for (const Stretch& s : kStretches) {
     SCOPED_TRACE(s.path);
     const Picture p = picture(s.path);

@@ -4,6 +4,7 @@
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/Style.h"
 #include "tools/assetgen/Textures.h"
 
 namespace tf::assetgen {
@@ -67,6 +68,7 @@ std::vector<Asset> catalog() {
       sound("zap", zap),
       music("menu_theme", menuTheme),
       music("ride_theme", rideTheme),
+      music("shop_theme", shopTheme),
       texture("asphalt", asphalt),
       texture("dirt", dirt),
       texture("grass", grass),
@@ -77,6 +79,7 @@ std::vector<Asset> catalog() {
       texture("tyre", tyre),
       texture("bike_paint", bikePaint),
       texture("crowd", crowd),
+      texture("menu_backdrop", menuBackdrop),
       lightningTexture("X_LB_Segment", lightningSegment),
       lightningTexture("X_LB_SegmentFade", lightningSegmentFade),
       lightningTexture("X_LB_SegmentThin", lightningSegmentThin),
@@ -86,8 +89,15 @@ std::vector<Asset> catalog() {
       lightningSound("X_LB_StreamHigh", [] { return lightningStream(true); }),
       lightningSound("X_LB_StreamLow", [] { return lightningStream(false); }),
       sprite("panel", panel),
-      sprite("button", [] { return button(false); }),
-      sprite("button_pressed", [] { return button(true); }),
+      sprite("button", [] { return button(false, palette::orange); }),
+      sprite("button_pressed", [] { return button(true, palette::orange); }),
+      sprite("button_green", [] { return button(false, palette::green); }),
+      sprite("button_green_pressed", [] { return button(true, palette::green); }),
+      sprite("button_blue", [] { return button(false, palette::blue); }),
+      sprite("button_blue_pressed", [] { return button(true, palette::blue); }),
+      sprite("card", card),
+      sprite("ribbon", ribbon),
+      sprite("glow", glow),
       sprite("coin_icon", coinIcon),
       sprite("diamond_icon", diamondIcon),
       sprite("lock", lockIcon),
@@ -118,6 +128,15 @@ std::vector<Asset> catalog() {
     assets.push_back(sprite("avatar_" + std::to_string(index), [index] { return avatar(index); }));
   for (int index = 0; index < 3; ++index)
     assets.push_back(sprite("bike_icon_" + std::to_string(index), [index] { return bikeIcon(index); }));
+  const std::pair<const char*, MenuIcon> menuIcons[] = {
+      {"settings", MenuIcon::Settings}, {"gift", MenuIcon::Gift},         {"trophy", MenuIcon::Trophy},
+      {"cart", MenuIcon::Cart},         {"profile", MenuIcon::Profile},   {"close", MenuIcon::Close},
+      {"plus", MenuIcon::Plus},         {"minus", MenuIcon::Minus},       {"calendar", MenuIcon::Calendar},
+      {"sound", MenuIcon::Sound},       {"power", MenuIcon::Power},       {"privacy", MenuIcon::Privacy},
+      {"more_apps", MenuIcon::MoreApps}, {"outfit", MenuIcon::Outfit},    {"video", MenuIcon::Video},
+      {"share", MenuIcon::Share}};
+  for (const auto& [name, icon] : menuIcons)
+    assets.push_back(sprite(std::string("icon_") + name, [icon] { return menuIcon(icon); }));
   for (int step = 1; step <= 4; ++step)
     assets.push_back(sprite("tutorial_" + std::to_string(step), [step] { return tutorial(step); }));
   return assets;

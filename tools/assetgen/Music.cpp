@@ -109,4 +109,53 @@ Sound rideTheme() {
                   .sections = {intro, verse, chorus}});
 }
 
+Sound shopTheme() {
+  DrumBar bounce;
+  bounce.kick = "x.....x...x.....";
+  bounce.snare = "....x.......x...";
+  bounce.hat = "x.x.x.x.x.x.x.x.";
+  bounce.clapOnSnare = true;
+
+  DrumBar swing = bounce;
+  swing.openHat = "...x.......x....";
+  swing.hat = "x.xox.xox.xox.xo";
+
+  Section verse;
+  verse.chords = {"F", "Dm", "Bb", "C", "F", "Dm", "Gm", "C"};
+  verse.drums = bounce;
+  verse.bass = "R..R..F.R..R.O..";
+  verse.arpeggio = "0.2.1.2.0.2.1.2.";
+  verse.melody =
+      "A4:2 C5:2 F5:4 E5:2 D5:2 C5:4 "
+      "D5:4 F5:4 A5:6 G5:2 "
+      "F5:2 D5:2 Bb4:4 D5:4 F5:4 "
+      "E5:6 D5:2 C5:4 -:4 "
+      "A4:2 C5:2 F5:4 G5:2 A5:2 C6:4 "
+      "A5:4 F5:4 D5:4 F5:4 "
+      "G5:2 F5:2 D5:4 Bb4:4 D5:4 "
+      "C5:12 -:4";
+
+  Section chorus;
+  chorus.chords = {"Bb", "C", "Am", "Dm", "Bb", "C", "F", "F"};
+  chorus.drums = swing;
+  chorus.bass = "R.R.F.R.R.R.O.F.";
+  chorus.arpeggio = "0123012301230123";
+  chorus.crashOnStart = true;
+  chorus.melody =
+      "D5:2 F5:2 Bb5:4 A5:2 G5:2 F5:4 "
+      "E5:2 G5:2 C6:4 Bb5:2 A5:2 G5:4 "
+      "A5:4 E5:4 C5:4 E5:4 "
+      "F5:6 E5:2 D5:8 "
+      "D5:2 F5:2 Bb5:4 C6:2 Bb5:2 A5:4 "
+      "G5:2 A5:2 Bb5:4 A5:2 G5:2 E5:4 "
+      "F5:4 A5:4 C6:4 A5:4 "
+      "F5:12 -:4";
+
+  return arrange({.bpm = 112.0,
+                  .lead = LeadTone::Bright,
+                  .arpeggioBellRatio = 3.0,
+                  .seed = 0x73686F70,
+                  .sections = {verse, chorus}});
+}
+
 }  // namespace tf::assetgen

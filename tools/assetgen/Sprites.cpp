@@ -42,10 +42,52 @@ Image panel() {
   return image;
 }
 
-Image button(bool pressed) {
+Image button(bool pressed, uint32_t colour) {
   Image image(256, 128);
   Canvas canvas(image);
-  raisedFace(canvas, {128.0f, 62.0f}, {112.0f, 44.0f}, 34.0f, hex(palette::orange), 12.0f, pressed);
+  raisedFace(canvas, {128.0f, 62.0f}, {112.0f, 44.0f}, 34.0f, hex(colour), 12.0f, pressed);
+  return image;
+}
+
+Image card() {
+  // Concentric boxes and flat fills only, like the panel, so it stretches too.
+  Image image(128, 128);
+  Canvas canvas(image);
+  const Vec2 centre(64.0f, 64.0f);
+  canvas.fill([=](Vec2 p) { return box(p, centre, Vec2(60.0f), 22.0f); }, hex(palette::ink, 0.9f));
+  canvas.fill([=](Vec2 p) { return box(p, centre, Vec2(55.0f), 17.0f); }, hex(0xF3F5FB));
+  canvas.stroke([=](Vec2 p) { return box(p, centre, Vec2(50.0f), 13.0f); }, 2.0f, hex(0xC9D1E6));
+  return image;
+}
+
+Image ribbon() {
+  // A title banner: a band with folded tails behind each end.
+  Image image(512, 128);
+  Canvas canvas(image);
+  const Rgba red = hex(palette::red), ink = hex(palette::ink);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = 256.0f + side * 200.0f;
+    const std::vector<Vec2> tail = {{x, 46.0f}, {x + side * 50.0f, 46.0f}, {x + side * 34.0f, 76.0f},
+                                    {x + side * 50.0f, 106.0f}, {x, 106.0f}};
+    canvas.fill([=](Vec2 p) { return grow(polygon(p, tail), 4.0f); }, mix(shade(red, 0.4f), ink, 0.4f));
+    canvas.fill([=](Vec2 p) { return polygon(p, tail); }, shade(red, 0.7f));
+  }
+  auto band = [](Vec2 p) { return box(p, Vec2(256.0f, 60.0f), Vec2(206.0f, 38.0f), 8.0f); };
+  canvas.soft([=](Vec2 p) { return band(p - Vec2(0.0f, 5.0f)); }, withAlpha(ink, 0.3f), 5.0f);
+  canvas.fill([=](Vec2 p) { return grow(band(p), 5.0f); }, mix(shade(red, 0.4f), ink, 0.4f));
+  canvas.fill(band, gradient({0.0f, 22.0f}, shade(red, 1.2f), {0.0f, 98.0f}, shade(red, 0.85f)));
+  canvas.fill([=](Vec2 p) { return intersect(grow(band(p), -5.0f), p.y - 56.0f); },
+              gradient({0.0f, 22.0f}, withAlpha(hex(palette::white), 0.35f), {0.0f, 56.0f},
+                       withAlpha(hex(palette::white), 0.05f)));
+  return image;
+}
+
+Image glow() {
+  Image image(256, 256);
+  Canvas canvas(image);
+  const Vec2 centre(128.0f, 128.0f);
+  canvas.soft([=](Vec2 p) { return circle(p, centre, 76.0f); }, hex(0xFFE27A, 0.8f), 50.0f);
+  canvas.soft([=](Vec2 p) { return circle(p, centre, 44.0f); }, hex(0xFFF4C8), 16.0f);
   return image;
 }
 

@@ -20,6 +20,10 @@ Image checker();  // the finish line
 Image sky();    // vertical gradient with soft clouds
 Image crowd();  // spectators in the stands
 
+// MenuBackdrop.cpp: the menus' picture behind their panels, opaque: a rider flipping
+// over a ramp against a sunset. 1024 x 512, drawn to be stretched over a 16:9 screen.
+Image menuBackdrop();
+
 // BikeTextures.cpp
 Image tyre();
 Image bikePaint();  // greyscale, tinted by the material's colour

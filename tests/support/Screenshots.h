@@ -1,0 +1,42 @@
+#pragma once
+// The picture tests' side of offscreen screenshots (whether this machine can draw one is
+// OffscreenGl.h): reading the PNG the game binary saved, and counting the pixels of a part of it that
+// pass a colour test.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/render/Image.h"
+#include "tests/support/OffscreenGl.h"
+
+namespace tf::test {
+
+// Empty when the file is missing or not a picture.
+inline std::optional<Image> readScreenshot(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return decodeImage(bytes.str());
+}
+
+// A part of the picture, in fractions of its width and height from the top-left.
+struct Area {
+  float x0, y0, x1, y1;
+};
+
+// How many pixels of the area pass the test; *total is how many it has.
+inline int countIn(const Image& image, const Area& a, const std::function<bool(const Color&)>& test, int* total) {
+  int n = 0, all = 0;
+  for (int y = static_cast<int>(a.y0 * image.height); y < static_cast<int>(a.y1 * image.height); ++y)
+    for (int x = static_cast<int>(a.x0 * image.width); x < static_cast<int>(a.x1 * image.width); ++x) {
+      ++all;
+      n += test(image.pixel(x, y));
+    }
+  *total = all;
+  return n;
+}
+
+}  // namespace tf::test
