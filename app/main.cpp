@@ -1,5 +1,6 @@
 #include "bike/Register.h"
 #include "frontend/Register.h"
+#include "garage/Register.h"
 #include "levelplay/Register.h"
 #include "lightning/Register.h"
 #include "platform/app/App.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     tf::registerLevelplay(runtime);
     tf::registerLightning(runtime);
     tf::registerFrontend(runtime);
+    tf::registerGarage(runtime);
   });
 }

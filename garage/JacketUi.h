@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "garage/OutfitRecords.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tf::garage {
+
+// The shop's tile for one jacket: picture, label, price or owned look, and the buy and
+// inspect buttons that the grid builder connects to the shop.
+class JacketUi : public Component {
+ public:
+  enum class JacketCurrentState : int32_t { Available, Unpurcahsed, Purchased };
+
+  bool PurchasedJacket = false;  // set by the grid builder before Initialize
+  Ref<ui::Text> JacketPrice;
+  Ref<ui::Image> imageJacketBackground;
+  Ref<ui::Image> imageJacket;
+  Ref<ui::Image> imageLabel;
+  Asset<ui::Sprite> Purchased;
+  Asset<ui::Sprite> UnPurchased;  // the placeholder picture, taken on creation
+  Asset<ui::Sprite> Defaultstate;
+  Ref<ui::Button> BuyButton;
+  Ref<ui::Button> InspectButton;
+  int index = 0;  // the piece's list position plus 1
+  Jackets _jacket;
+  JacketCurrentState state = JacketCurrentState::Available;
+
+  static void describe(ClassBuilder<JacketUi>& c);
+
+  void Initialize();
+  void Refresh();
+
+ protected:
+  void awake() override;
+};
+
+}  // namespace tf::garage
+
+TF_ENUM(tf::garage::JacketUi::JacketCurrentState, "Available", "Unpurcahsed", "Purchased");
