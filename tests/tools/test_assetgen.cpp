@@ -128,6 +128,23 @@ const SpriteCase kSprites[] = {
     {"sprites/button_blue.png", 256, 128},    {"sprites/button_blue_pressed.png", 256, 128},
     {"sprites/card.png", 128, 128},           {"sprites/ribbon.png", 512, 128},
     {"sprites/glow.png", 256, 256},
+    // The rider outfit shop.
+    {"sprites/shop/glove_0.png", 256, 256},      {"sprites/shop/glove_1.png", 256, 256},
+    {"sprites/shop/glove_2.png", 256, 256},      {"sprites/shop/helmet_0.png", 256, 256},
+    {"sprites/shop/helmet_1.png", 256, 256},     {"sprites/shop/helmet_2.png", 256, 256},
+    {"sprites/shop/jacket_0.png", 256, 256},     {"sprites/shop/jacket_1.png", 256, 256},
+    {"sprites/shop/jacket_2.png", 256, 256},     {"sprites/shop/pants_0.png", 256, 256},
+    {"sprites/shop/pants_1.png", 256, 256},      {"sprites/shop/pants_2.png", 256, 256},
+    {"sprites/shop/boots_0.png", 256, 256},      {"sprites/shop/boots_1.png", 256, 256},
+    {"sprites/shop/boots_2.png", 256, 256},      {"sprites/shop/dress_0.png", 256, 256},
+    {"sprites/shop/dress_1.png", 256, 256},      {"sprites/shop/dress_2.png", 256, 256},
+    {"sprites/shop/dress_3.png", 256, 256},      {"sprites/shop/card.png", 240, 304},
+    {"sprites/shop/card_tier1.png", 240, 304},   {"sprites/shop/card_tier2.png", 240, 304},
+    {"sprites/shop/card_tier3.png", 240, 304},   {"sprites/shop/card_owned.png", 240, 304},
+    {"sprites/shop/label_tier1.png", 256, 64},   {"sprites/shop/label_tier2.png", 256, 64},
+    {"sprites/shop/label_tier3.png", 256, 64},   {"sprites/shop/placeholder.png", 256, 256},
+    {"sprites/shop/tab.png", 200, 160},          {"sprites/shop/tab_open.png", 200, 160},
+    {"sprites/shop/inspect.png", 128, 128},      {"sprites/shop/back.png", 128, 128},
 };
 
 // ---------------------------------------------------------------- running the generator
@@ -555,6 +572,16 @@ TEST_F(AssetgenTest, VariantsAreTellApart) {
       {"sprites/arrow_left.png", "sprites/arrow_right.png"},
       {"sprites/lean_back.png", "sprites/lean_forward.png"},
       {"sprites/throttle.png", "sprites/brake.png"},
+      {"sprites/shop/glove_0.png", "sprites/shop/glove_1.png", "sprites/shop/glove_2.png"},
+      {"sprites/shop/helmet_0.png", "sprites/shop/helmet_1.png", "sprites/shop/helmet_2.png"},
+      {"sprites/shop/jacket_0.png", "sprites/shop/jacket_1.png", "sprites/shop/jacket_2.png"},
+      {"sprites/shop/pants_0.png", "sprites/shop/pants_1.png", "sprites/shop/pants_2.png"},
+      {"sprites/shop/boots_0.png", "sprites/shop/boots_1.png", "sprites/shop/boots_2.png"},
+      {"sprites/shop/dress_0.png", "sprites/shop/dress_1.png", "sprites/shop/dress_2.png", "sprites/shop/dress_3.png"},
+      {"sprites/shop/card.png", "sprites/shop/card_tier1.png", "sprites/shop/card_tier2.png",
+       "sprites/shop/card_tier3.png", "sprites/shop/card_owned.png"},
+      {"sprites/shop/label_tier1.png", "sprites/shop/label_tier2.png", "sprites/shop/label_tier3.png"},
+      {"sprites/shop/tab.png", "sprites/shop/tab_open.png"},
   };
   for (const auto& group : kGroups) {
     for (size_t i = 0; i < group.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/AudioFile.h"
 #include "tools/assetgen/Music.h"
+#include "tools/assetgen/Outfits.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Sprites.h"
 #include "tools/assetgen/Style.h"
@@ -45,6 +46,32 @@ Asset lightningSound(std::string name, Make make) {
 template <class Make>
 Asset sprite(std::string name, Make make) {
   return {"sprites/" + name + ".png", [make] { return encodePng(make(), 4); }};
+}
+
+// The rider outfit shop: each piece's picture under its kind and list position, the
+// tile cards, tier ribbons, tabs and round buttons.
+void appendOutfitShop(std::vector<Asset>& assets) {
+  const std::pair<OutfitKind, const char*> kinds[] = {
+      {OutfitKind::Gloves, "glove"}, {OutfitKind::Helmet, "helmet"}, {OutfitKind::Jacket, "jacket"},
+      {OutfitKind::Pants, "pants"},  {OutfitKind::Boots, "boots"},   {OutfitKind::FullDress, "dress"}};
+  for (const auto& [kind, name] : kinds)
+    for (int variant = 0; variant < outfitVariants(kind); ++variant)
+      assets.push_back(sprite("shop/" + std::string(name) + "_" + std::to_string(variant),
+                              [kind, variant] { return outfitPicture(kind, variant); }));
+  const std::pair<CardLook, const char*> cards[] = {{CardLook::Plain, "card"},
+                                                    {CardLook::Tier1, "card_tier1"},
+                                                    {CardLook::Tier2, "card_tier2"},
+                                                    {CardLook::Tier3, "card_tier3"},
+                                                    {CardLook::Owned, "card_owned"}};
+  for (const auto& [look, name] : cards)
+    assets.push_back(sprite("shop/" + std::string(name), [look] { return outfitCard(look); }));
+  for (int tier = 1; tier <= 3; ++tier)
+    assets.push_back(sprite("shop/label_tier" + std::to_string(tier), [tier] { return tierLabel(tier); }));
+  assets.push_back(sprite("shop/placeholder", outfitPlaceholder));
+  assets.push_back(sprite("shop/tab", [] { return outfitTab(false); }));
+  assets.push_back(sprite("shop/tab_open", [] { return outfitTab(true); }));
+  assets.push_back(sprite("shop/inspect", inspectButton));
+  assets.push_back(sprite("shop/back", backButton));
 }
 
 }  // namespace
@@ -139,6 +166,7 @@ std::vector<Asset> catalog() {
     assets.push_back(sprite(std::string("icon_") + name, [icon] { return menuIcon(icon); }));
   for (int step = 1; step <= 4; ++step)
     assets.push_back(sprite("tutorial_" + std::to_string(step), [step] { return tutorial(step); }));
+  appendOutfitShop(assets);
   return assets;
 }
 
