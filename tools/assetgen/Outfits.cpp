@@ -49,7 +49,7 @@ constexpr Dress kDresses[] = {
     {{cloth::camo, cloth::black}, {cloth::black, cloth::black}, {cloth::camo, cloth::black},
      {cloth::camo, cloth::camo}, {cloth::brown, cloth::black}},
     {{cloth::pink, cloth::white}, {cloth::white, cloth::white}, {cloth::pink, cloth::white},
-     {cloth::white, cloth::white}, {cloth::pink, cloth::white}},
+     {cloth::pink, cloth::pink}, {cloth::white, cloth::pink}},
     {{cloth::purple, cloth::yellow}, {cloth::yellow, cloth::yellow}, {cloth::purple, cloth::yellow},
      {cloth::black, cloth::black}, {cloth::purple, cloth::yellow}},
     {{cloth::teal, cloth::white}, {cloth::teal, cloth::teal}, {cloth::teal, cloth::white},
