@@ -1,0 +1,68 @@
+// The shop's next button hands over to the main menu's Loading state, through the menu
+// controller registered under its class name; alone, the shop just goes on.
+#include <gtest/gtest.h>
+
+#include "platform/core/Scene.h"
+#include "tests/garage/ShopWorld.h"
+
+namespace tf::test {
+namespace {
+
+// Stands in for the main menu's controller with the members the shop reaches.
+class MenuStandIn : public Component {
+ public:
+  ObjectRef LoadingPannel;
+  int state = 2;  // MainMenu
+  int updates = 0;
+  int stateAtUpdate = -1;
+  void UpdateUi() {
+    ++updates;
+    stateAtUpdate = state;
+  }
+  static void describe(ClassBuilder<MenuStandIn>& c) {
+    c.field("LoadingPannel", &MenuStandIn::LoadingPannel)
+        .field("state", &MenuStandIn::state)
+        .op("UpdateUi", &MenuStandIn::UpdateUi);
+  }
+};
+
+TEST(MenuLink, NextShowsTheMenusLoadingPanelAndEntersItsLoadingState) {
+  ShopWorld w;
+  w.rt.types().add<MenuStandIn>("MainMenuManager");
+  Shop& shop = w.open();
+  Object& menuObject = w.rt.scene()->createObject("MainMenu");
+  Object& panel = w.rt.scene()->createObject("LoadingPannel", &menuObject.transform());
+  panel.setActive(false);
+  auto* menu = menuObject.addComponent<MenuStandIn>();
+  menu->LoadingPannel = &panel;
+
+  ASSERT_TRUE(w.press("Canvas/PlayerSelectionButton/Next"));
+  EXPECT_EQ(shop.State, Shop::SelectedState::Loading);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(menu->updates, 1);
+  EXPECT_EQ(menu->stateAtUpdate, 9);  // Loading
+}
+
+TEST(MenuLink, WithoutAMenuNextLeavesTheShopRunning) {
+  ShopWorld w;
+  Shop& shop = w.open();
+  ASSERT_TRUE(w.press("Canvas/PlayerSelectionButton/Next"));
+  EXPECT_EQ(shop.State, Shop::SelectedState::Loading);
+  w.run(0.5);
+  EXPECT_EQ(w.rt.scene()->name(), "ShopPreview");
+}
+
+TEST(MenuLink, TheVehicleStateAsksForTheBikeGarageByItsShopName) {
+  ShopWorld w;
+  Shop& shop = w.open();
+  shop.SelectVehicleSelection_State();
+  w.run(0.1);
+  // Until the garage scene exists the load fails, is logged, and the shop stays.
+  bool asked = false;
+  for (const std::string& line : w.rt.log().lines()) asked = asked || line.find("Bike garage") != std::string::npos;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(w.rt.scene()->name(), "ShopPreview");
+}
+
+}  // namespace
+}  // namespace tf::test
