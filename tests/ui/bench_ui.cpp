@@ -4,13 +4,20 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "bike/Register.h"
+#include "garage/PlayerSelectionInterface.h"
+#include "garage/Register.h"
+#include "platform/anim/Install.h"
+#include "platform/audio/Install.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/SdlEvents.h"
 #include "platform/content/ContentFiles.h"
+#include "platform/content/Install.h"
 #include "platform/content/Template.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Install.h"
 #include "platform/render/Install.h"
+#include "platform/tween/Install.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -102,6 +109,41 @@ void BM_OffscreenUiFrame(benchmark::State& state) {
   measure(state, rt, true);
 }
 BENCHMARK(BM_OffscreenUiFrame)->Unit(benchmark::kMillisecond);
+
+// The outfit shop alone, with its six grids built, idle on the gloves tab once the
+// camera has settled; the rider's idle pose keeps playing. Without a store every key
+// reads as missing, as on a fresh install.
+void openOutfitShop(benchmark::State& state, DisplayMode mode) {
+  Runtime rt(1);
+  rt.log().setEcho(false);
+  installContent(rt, TF_CONTENT_DIR);  // the template nests others, loaded through the asset cache
+  SdlEvents& events = rt.provide(std::make_unique<SdlEvents>());
+  installInput(rt, events.listen());
+  rt.addSystem(std::make_unique<EventPump>(events));
+  installTween(rt);
+  installAnim(rt);
+  installAudio(rt, AudioBackendKind::Null);
+  DisplayOptions options;
+  options.mode = mode;
+  options.width = 1280;
+  options.height = 720;
+  installRender(rt, options, events.listen());
+  installUi(rt, events.listen());
+  registerBike(rt);  // the riders' paired pieces
+  registerGarage(rt);
+  Scene& scene = rt.newScene("Bench");
+  Object* shop = instantiate(scene, *loadTemplate(rt, "templates/shop/OutfitShop"));
+  rt.frame(1.f / 60.f);
+  shop->getComponent<garage::PlayerSelectionInterface>()->SelectGloves_State();
+  for (int i = 0; i < 120; ++i) rt.frame(1.f / 60.f);  // the camera's 1.5 s move
+  measure(state, rt, mode != DisplayMode::Headless);
+}
+
+void BM_OutfitShopHeadlessFrame(benchmark::State& state) { openOutfitShop(state, DisplayMode::Headless); }
+BENCHMARK(BM_OutfitShopHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OutfitShopOffscreenFrame(benchmark::State& state) { openOutfitShop(state, DisplayMode::Offscreen); }
+BENCHMARK(BM_OutfitShopOffscreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
