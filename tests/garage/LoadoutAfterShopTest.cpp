@@ -2,7 +2,7 @@
 // piece of every kind on the second character, then Level0 starts from that store.
 #include <gtest/gtest.h>
 
-#include "levelplay/SelectedBikeCharacter.h"
+#include "bike/SelectedBikeCharacter.h"
 #include "tests/garage/ShopKinds.h"
 #include "tests/garage/ShopWorld.h"
 

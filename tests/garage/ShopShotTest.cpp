@@ -51,17 +51,19 @@ class ShopShot : public ::testing::Test {
       return;
     }
     world_->open();
-    characterView_ = shoot("OutfitShop_character.png", 1.7);
+    characterView_ = shoot("OutfitShop_character.png", 2);
     world_->press("Canvas/Tabs/GlovesTab");
-    glovesView_ = shoot("OutfitShop_gloves.png", 1.7);
+    glovesView_ = shoot("OutfitShop_gloves.png", 2);
   }
   static void TearDownTestSuite() { world_.reset(); }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;
   }
 
+  // Long frames: the camera's move and the poses only need to have settled, and every
+  // frame costs a software-rendered picture.
   static Image shoot(const char* file, double seconds) {
-    world_->run(seconds);
+    world_->run(seconds, 0.1f);
     Renderer& renderer = *world_->rt.service<Renderer>();
     const auto dir = std::filesystem::path(TF_BINARY_DIR) / "tests" / "garage";
     std::filesystem::create_directories(dir);
@@ -96,6 +98,10 @@ TEST_F(ShopShot, TheCharacterViewShowsTheRiderOnItsStandWithArrowsAndBalances) {
                                   {"the coin icon, top right", {0.6f, 0.0f, 0.8f, 0.15f}, coinGold, 80},
                                   {"the left arrow", {0.2f, 0.35f, 0.38f, 0.58f}, coinGold, 200},
                               });
+  // The colour tests pick out what they look for: none holds on the dark floor before the stand.
+  const Area floor{0.0f, 0.85f, 0.2f, 1.0f};
+  for (auto* test : {jacketBlue, helmetRed, neonOrange, coinGold, ownedGreen})
+    EXPECT_LT(countIn(characterView_, floor, test), 10);
 }
 
 TEST_F(ShopShot, TheGlovesTabShowsItsGridBesideTheRider) {
@@ -107,13 +113,6 @@ TEST_F(ShopShot, TheGlovesTabShowsItsGridBesideTheRider) {
                            });
   // The character view's arrows are gone.
   EXPECT_LT(countIn(glovesView_, {0.2f, 0.35f, 0.38f, 0.58f}, coinGold), 20);
-}
-
-// The colour tests pick out what they look for: none holds on the dark floor before the stand.
-TEST_F(ShopShot, TheFloorHoldsNoneOfTheColoursLookedFor) {
-  const Area floor{0.0f, 0.85f, 0.2f, 1.0f};
-  for (auto* test : {jacketBlue, helmetRed, neonOrange, coinGold, ownedGreen})
-    EXPECT_LT(countIn(characterView_, floor, test), 10);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void ShopWorld::close() {
   shop_ = nullptr;
 }
 
-void ShopWorld::run(double seconds) {
-  const int frames = static_cast<int>(seconds * 60 + 0.5);
-  for (int i = 0; i < frames; ++i) rt.frame(1.f / 60.f);
+void ShopWorld::run(double seconds, float dt) {
+  const int frames = static_cast<int>(seconds / dt + 0.5);
+  for (int i = 0; i < frames; ++i) rt.frame(dt);
 }
 
 Object& ShopWorld::at(const std::string& path) {

@@ -29,8 +29,8 @@ class ShopWorld {
   PlayerSelectionInterface& open(const std::function<void(PlayerSelectionInterface&)>& beforeFirstFrame = {});
   // The visit ends: the scene is unloaded; the store stays.
   void close();
-  // Frames of 1/60 s for `seconds` of unscaled time.
-  void run(double seconds);
+  // Frames of `dt` (1/60 s unless given) for `seconds` of unscaled time.
+  void run(double seconds, float dt = 1.f / 60.f);
 
   PlayerSelectionInterface& shop() { return *shop_; }
   Store& store() { return *store_; }
