@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -121,30 +122,36 @@ Image outfitTab(bool open) {
   return image;
 }
 
-Image inspectButton() {
+namespace {
+
+// A glossy disc in `colour` carrying a white symbol, 128 x 128.
+Image roundButtonWith(uint32_t colour, const std::function<void(Canvas&, Vec2)>& symbol) {
   Image image(128, 128);
   Canvas canvas(image);
   const Vec2 c(64.0f, 62.0f);
   drawGlossy(
-      canvas, [=](Vec2 p) { return circle(p, c, 50.0f); }, hex(palette::blue));
-  // An eye: almond outline, iris, pupil and a glint.
-  auto almond = [=](Vec2 p) {
-    return intersect(circle(p, c + Vec2(0.0f, 26.0f), 40.0f), circle(p, c + Vec2(0.0f, -26.0f), 40.0f));
-  };
-  drawGlyph(canvas, almond);
-  canvas.fill([=](Vec2 p) { return circle(p, c, 12.0f); }, hex(palette::navy));
-  canvas.fill([=](Vec2 p) { return circle(p, c + Vec2(-4.0f, -4.0f), 3.5f); }, hex(palette::white));
+      canvas, [=](Vec2 p) { return circle(p, c, 50.0f); }, hex(colour));
+  symbol(canvas, c);
   return image;
 }
 
+}  // namespace
+
+Image inspectButton() {
+  return roundButtonWith(palette::blue, [](Canvas& canvas, Vec2 c) {
+    // An eye: almond outline, iris, pupil and a glint.
+    drawGlyph(canvas, [=](Vec2 p) {
+      return intersect(circle(p, c + Vec2(0.0f, 26.0f), 40.0f), circle(p, c + Vec2(0.0f, -26.0f), 40.0f));
+    });
+    canvas.fill([=](Vec2 p) { return circle(p, c, 12.0f); }, hex(palette::navy));
+    canvas.fill([=](Vec2 p) { return circle(p, c + Vec2(-4.0f, -4.0f), 3.5f); }, hex(palette::white));
+  });
+}
+
 Image backButton() {
-  Image image(128, 128);
-  Canvas canvas(image);
-  const Vec2 c(64.0f, 62.0f);
-  drawGlossy(
-      canvas, [=](Vec2 p) { return circle(p, c, 50.0f); }, hex(palette::red));
-  drawGlyph(canvas, [=](Vec2 p) { return arrow(p, c + Vec2(26.0f, 0.0f), c + Vec2(-28.0f, 0.0f), 14.0f); });
-  return image;
+  return roundButtonWith(palette::red, [](Canvas& canvas, Vec2 c) {
+    drawGlyph(canvas, [=](Vec2 p) { return arrow(p, c + Vec2(26.0f, 0.0f), c + Vec2(-28.0f, 0.0f), 14.0f); });
+  });
 }
 
 }  // namespace tf::assetgen
