@@ -26,6 +26,25 @@ class MenuStandIn : public Component {
   }
 };
 
+// Stands in for the sound manager: its PlaySound takes the entry's name and plays it flat.
+class SoundsStandIn : public Component {
+ public:
+  std::vector<std::string> played;
+  void PlaySound(const std::string& name) { played.push_back(name); }
+  static void describe(ClassBuilder<SoundsStandIn>& c) { c.op("PlaySound", &SoundsStandIn::PlaySound); }
+};
+
+TEST(MenuLink, EveryShopButtonClicksThroughTheScenesSoundManager) {
+  ShopWorld w;
+  w.rt.types().add<SoundsStandIn>("SoundManager");
+  Shop& shop = w.open();
+  auto* sounds = w.rt.scene()->createObject("Sound Manager").addComponent<SoundsStandIn>();
+  ASSERT_TRUE(w.press("Canvas/Tabs/HelmetTab"));
+  shop.SelectHelmet_Selection(2);
+  shop.BuyHelmet(3);
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"Button", "Button", "Button"}));
+}
+
 TEST(MenuLink, NextShowsTheMenusLoadingPanelAndEntersItsLoadingState) {
   ShopWorld w;
   w.rt.types().add<MenuStandIn>("MainMenuManager");
