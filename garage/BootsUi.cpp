@@ -1,25 +1,26 @@
 #include "garage/BootsUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void BootsUi::describe(ClassBuilder<BootsUi>& c) {
-  c.field("PurchasedBoot", &BootsUi::PurchasedBoot)
-      .field("TextPrice", &BootsUi::TextPrice)
-      .field("imageBootsBackground", &BootsUi::imageBootsBackground)
-      .field("imageBoots", &BootsUi::imageBoots)
-      .field("imageLabel", &BootsUi::imageLabel)
-      .field("Purchased", &BootsUi::Purchased)
-      .field("UnPurchased", &BootsUi::UnPurchased)
-      .field("Defaultstate", &BootsUi::Defaultstate)
-      .field("InspectButton", &BootsUi::InspectButton)
-      .field("BuyButton", &BootsUi::BuyButton)
-      .field("bootindex", &BootsUi::bootindex)
-      .field("_boots", &BootsUi::_boots)
-      .field("state", &BootsUi::state)
-      .op("Initialize", &BootsUi::Initialize)
-      .op("Refresh", &BootsUi::Refresh);
+  c.TF_STATE(PurchasedBoot)
+      .TF_FIELD(TextPrice)
+      .TF_FIELD(imageBootsBackground)
+      .TF_FIELD(imageBoots)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(InspectButton)
+      .TF_FIELD(BuyButton)
+      .TF_STATE(bootindex)
+      .TF_STATE(_boots)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void BootsUi::awake() { UnPurchased = spriteOf(imageBoots); }

@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class BootsUi : public Component {
  public:
+  TF_COMPONENT(BootsUi);
   enum class GloverCurrentState : int32_t { Available, UnAvaliable, Purchased };
 
   bool PurchasedBoot = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class BootsUi : public Component {
   int bootindex = 0;  // the piece's list position plus 1
   Boots _boots;
   GloverCurrentState state = GloverCurrentState::Available;
-
-  static void describe(ClassBuilder<BootsUi>& c);
 
   void Initialize();
   void Refresh();

@@ -1,25 +1,26 @@
 #include "garage/FullDressUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void FullDressUi::describe(ClassBuilder<FullDressUi>& c) {
-  c.field("PurchasedFullDress", &FullDressUi::PurchasedFullDress)
-      .field("TextPrice", &FullDressUi::TextPrice)
-      .field("imageFullDressBackground", &FullDressUi::imageFullDressBackground)
-      .field("imageFullDress", &FullDressUi::imageFullDress)
-      .field("imageLabel", &FullDressUi::imageLabel)
-      .field("Purchased", &FullDressUi::Purchased)
-      .field("UnPurchased", &FullDressUi::UnPurchased)
-      .field("Defaultstate", &FullDressUi::Defaultstate)
-      .field("BuyButton", &FullDressUi::BuyButton)
-      .field("InspectButton", &FullDressUi::InspectButton)
-      .field("index", &FullDressUi::index)
-      .field("_fullDress", &FullDressUi::_fullDress)
-      .field("state", &FullDressUi::state)
-      .op("Initialize", &FullDressUi::Initialize)
-      .op("Refresh", &FullDressUi::Refresh);
+  c.TF_STATE(PurchasedFullDress)
+      .TF_FIELD(TextPrice)
+      .TF_FIELD(imageFullDressBackground)
+      .TF_FIELD(imageFullDress)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(BuyButton)
+      .TF_FIELD(InspectButton)
+      .TF_STATE(index)
+      .TF_STATE(_fullDress)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void FullDressUi::awake() { UnPurchased = spriteOf(imageFullDress); }

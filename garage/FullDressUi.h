@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class FullDressUi : public Component {
  public:
+  TF_COMPONENT(FullDressUi);
   enum class GloverCurrentState : int32_t { Available, UnAvaliable, Purchased };
 
   bool PurchasedFullDress = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class FullDressUi : public Component {
   int index = 0;  // the piece's list position plus 1
   FullDress _fullDress;
   GloverCurrentState state = GloverCurrentState::Available;
-
-  static void describe(ClassBuilder<FullDressUi>& c);
 
   void Initialize();
   void Refresh();

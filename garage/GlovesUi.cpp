@@ -1,25 +1,26 @@
 #include "garage/GlovesUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void GlovesUi::describe(ClassBuilder<GlovesUi>& c) {
-  c.field("PurchasedGloves", &GlovesUi::PurchasedGloves)
-      .field("TextPrice", &GlovesUi::TextPrice)
-      .field("imageGlovesBackground", &GlovesUi::imageGlovesBackground)
-      .field("imageGloves", &GlovesUi::imageGloves)
-      .field("imageLabel", &GlovesUi::imageLabel)
-      .field("BuyButton", &GlovesUi::BuyButton)
-      .field("Purchased", &GlovesUi::Purchased)
-      .field("UnPurchased", &GlovesUi::UnPurchased)
-      .field("Defaultstate", &GlovesUi::Defaultstate)
-      .field("InspectButton", &GlovesUi::InspectButton)
-      .field("index", &GlovesUi::index)
-      .field("_gloves", &GlovesUi::_gloves)
-      .field("state", &GlovesUi::state)
-      .op("Initialize", &GlovesUi::Initialize)
-      .op("Refresh", &GlovesUi::Refresh);
+  c.TF_STATE(PurchasedGloves)
+      .TF_FIELD(TextPrice)
+      .TF_FIELD(imageGlovesBackground)
+      .TF_FIELD(imageGloves)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(BuyButton)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(InspectButton)
+      .TF_STATE(index)
+      .TF_STATE(_gloves)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void GlovesUi::awake() { UnPurchased = spriteOf(imageGloves); }

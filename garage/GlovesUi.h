@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class GlovesUi : public Component {
  public:
+  TF_COMPONENT(GlovesUi);
   enum class GloverCurrentState : int32_t { Available, UnAvaliable, Purchased };
 
   bool PurchasedGloves = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class GlovesUi : public Component {
   int index = 0;  // the piece's list position plus 1
   Gloves _gloves;
   GloverCurrentState state = GloverCurrentState::Available;
-
-  static void describe(ClassBuilder<GlovesUi>& c);
 
   void Initialize();
   void Refresh();

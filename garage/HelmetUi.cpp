@@ -1,25 +1,26 @@
 #include "garage/HelmetUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void HelmetUi::describe(ClassBuilder<HelmetUi>& c) {
-  c.field("PurchasedHelmet", &HelmetUi::PurchasedHelmet)
-      .field("HelmetPrice", &HelmetUi::HelmetPrice)
-      .field("imageHelmetBackground", &HelmetUi::imageHelmetBackground)
-      .field("imageHelmet", &HelmetUi::imageHelmet)
-      .field("imageLabel", &HelmetUi::imageLabel)
-      .field("Purchased", &HelmetUi::Purchased)
-      .field("UnPurchased", &HelmetUi::UnPurchased)
-      .field("Defaultstate", &HelmetUi::Defaultstate)
-      .field("InspectButton", &HelmetUi::InspectButton)
-      .field("BuyButton", &HelmetUi::BuyButton)
-      .field("index", &HelmetUi::index)
-      .field("_helmet", &HelmetUi::_helmet)
-      .field("state", &HelmetUi::state)
-      .op("Initialize", &HelmetUi::Initialize)
-      .op("Refresh", &HelmetUi::Refresh);
+  c.TF_STATE(PurchasedHelmet)
+      .TF_FIELD(HelmetPrice)
+      .TF_FIELD(imageHelmetBackground)
+      .TF_FIELD(imageHelmet)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(InspectButton)
+      .TF_FIELD(BuyButton)
+      .TF_STATE(index)
+      .TF_STATE(_helmet)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void HelmetUi::awake() { UnPurchased = spriteOf(imageHelmet); }

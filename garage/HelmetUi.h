@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class HelmetUi : public Component {
  public:
+  TF_COMPONENT(HelmetUi);
   enum class GloverCurrentState : int32_t { Available, UnAvaliable, Purchased };
 
   bool PurchasedHelmet = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class HelmetUi : public Component {
   int index = 0;  // the piece's list position plus 1
   Helmets _helmet;
   GloverCurrentState state = GloverCurrentState::Available;
-
-  static void describe(ClassBuilder<HelmetUi>& c);
 
   void Initialize();
   void Refresh();

@@ -1,25 +1,26 @@
 #include "garage/JacketUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void JacketUi::describe(ClassBuilder<JacketUi>& c) {
-  c.field("PurchasedJacket", &JacketUi::PurchasedJacket)
-      .field("JacketPrice", &JacketUi::JacketPrice)
-      .field("imageJacketBackground", &JacketUi::imageJacketBackground)
-      .field("imageJacket", &JacketUi::imageJacket)
-      .field("imageLabel", &JacketUi::imageLabel)
-      .field("Purchased", &JacketUi::Purchased)
-      .field("UnPurchased", &JacketUi::UnPurchased)
-      .field("Defaultstate", &JacketUi::Defaultstate)
-      .field("BuyButton", &JacketUi::BuyButton)
-      .field("InspectButton", &JacketUi::InspectButton)
-      .field("index", &JacketUi::index)
-      .field("_jacket", &JacketUi::_jacket)
-      .field("state", &JacketUi::state)
-      .op("Initialize", &JacketUi::Initialize)
-      .op("Refresh", &JacketUi::Refresh);
+  c.TF_STATE(PurchasedJacket)
+      .TF_FIELD(JacketPrice)
+      .TF_FIELD(imageJacketBackground)
+      .TF_FIELD(imageJacket)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(BuyButton)
+      .TF_FIELD(InspectButton)
+      .TF_STATE(index)
+      .TF_STATE(_jacket)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void JacketUi::awake() { UnPurchased = spriteOf(imageJacket); }

@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class JacketUi : public Component {
  public:
+  TF_COMPONENT(JacketUi);
   enum class JacketCurrentState : int32_t { Available, Unpurcahsed, Purchased };
 
   bool PurchasedJacket = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class JacketUi : public Component {
   int index = 0;  // the piece's list position plus 1
   Jackets _jacket;
   JacketCurrentState state = JacketCurrentState::Available;
-
-  static void describe(ClassBuilder<JacketUi>& c);
 
   void Initialize();
   void Refresh();

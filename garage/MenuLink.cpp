@@ -1,5 +1,7 @@
 #include "garage/MenuLink.h"
 
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"

@@ -1,25 +1,26 @@
 #include "garage/PantsUi.h"
 
 #include "garage/OutfitTile.h"
+#include "platform/core/Describe.h"
 
 namespace tf::garage {
 
 void PantsUi::describe(ClassBuilder<PantsUi>& c) {
-  c.field("PurchasedPants", &PantsUi::PurchasedPants)
-      .field("TextPrice", &PantsUi::TextPrice)
-      .field("imagePantsBackground", &PantsUi::imagePantsBackground)
-      .field("imagePants", &PantsUi::imagePants)
-      .field("imageLabel", &PantsUi::imageLabel)
-      .field("Purchased", &PantsUi::Purchased)
-      .field("UnPurchased", &PantsUi::UnPurchased)
-      .field("Defaultstate", &PantsUi::Defaultstate)
-      .field("BuyButton", &PantsUi::BuyButton)
-      .field("InspectButton", &PantsUi::InspectButton)
-      .field("index", &PantsUi::index)
-      .field("_pants", &PantsUi::_pants)
-      .field("state", &PantsUi::state)
-      .op("Initialize", &PantsUi::Initialize)
-      .op("Refresh", &PantsUi::Refresh);
+  c.TF_STATE(PurchasedPants)
+      .TF_FIELD(TextPrice)
+      .TF_FIELD(imagePantsBackground)
+      .TF_FIELD(imagePants)
+      .TF_FIELD(imageLabel)
+      .TF_FIELD(Purchased)
+      .TF_STATE(UnPurchased)
+      .TF_FIELD(Defaultstate)
+      .TF_FIELD(BuyButton)
+      .TF_FIELD(InspectButton)
+      .TF_STATE(index)
+      .TF_STATE(_pants)
+      .TF_FIELD(state)
+      .TF_OP(Initialize)
+      .TF_OP(Refresh);
 }
 
 void PantsUi::awake() { UnPurchased = spriteOf(imagePants); }

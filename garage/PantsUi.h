@@ -14,6 +14,7 @@ namespace tf::garage {
 // inspect buttons that the grid builder connects to the shop.
 class PantsUi : public Component {
  public:
+  TF_COMPONENT(PantsUi);
   enum class GloverCurrentState : int32_t { Available, UnAvaliable, Purchased };
 
   bool PurchasedPants = false;  // set by the grid builder before Initialize
@@ -29,8 +30,6 @@ class PantsUi : public Component {
   int index = 0;  // the piece's list position plus 1
   Pants _pants;
   GloverCurrentState state = GloverCurrentState::Available;
-
-  static void describe(ClassBuilder<PantsUi>& c);
 
   void Initialize();
   void Refresh();

@@ -1,5 +1,7 @@
 #include "garage/PlayerSelection.h"
 
+#include "platform/core/Describe.h"
+
 namespace tf::garage {
 
 namespace {
@@ -13,12 +15,7 @@ Record& numbered(std::vector<Record>& list, int number) {
 }  // namespace
 
 void PlayerSelection::describe(ClassBuilder<PlayerSelection>& c) {
-  c.field("_gloves", &PlayerSelection::_gloves)
-      .field("_helmets", &PlayerSelection::_helmets)
-      .field("_jackets", &PlayerSelection::_jackets)
-      .field("_pants", &PlayerSelection::_pants)
-      .field("_boots", &PlayerSelection::_boots)
-      .field("_fullDress", &PlayerSelection::_fullDress);
+  c.TF_FIELD(_gloves).TF_FIELD(_helmets).TF_FIELD(_jackets).TF_FIELD(_pants).TF_FIELD(_boots).TF_FIELD(_fullDress);
 }
 
 Gloves& PlayerSelection::GetGlovesIndex(int GlovesIndex) { return numbered(_gloves, GlovesIndex); }

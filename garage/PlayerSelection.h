@@ -12,14 +12,13 @@ namespace tf::garage {
 // piece lists); tiles and buttons count from 1, so the lookups do too.
 class PlayerSelection : public Component {
  public:
+  TF_COMPONENT(PlayerSelection);
   std::vector<Gloves> _gloves;
   std::vector<Helmets> _helmets;
   std::vector<Jackets> _jackets;
   std::vector<Pants> _pants;
   std::vector<Boots> _boots;
   std::vector<FullDress> _fullDress;
-
-  static void describe(ClassBuilder<PlayerSelection>& c);
 
   // The piece numbered n (1 for the first); a number outside 1..size throws std::out_of_range.
   Gloves& GetGlovesIndex(int GlovesIndex);

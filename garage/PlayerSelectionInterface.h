@@ -26,6 +26,7 @@ namespace tf::garage {
 // a piece becomes the stored choice only when it is owned and inspected.
 class PlayerSelectionInterface : public Component {
  public:
+  TF_COMPONENT(PlayerSelectionInterface);
   enum class SelectedState : int32_t {
     PlayerSelection,
     Gloves,
@@ -40,17 +41,18 @@ class PlayerSelectionInterface : public Component {
 
   // One full outfit as a character wears it; any of its objects may be empty.
   struct FullDress {
+    TF_RECORD(FullDress);
     std::string DressName;
     ObjectRef Helmet;
     ObjectRef Glove;
     ObjectRef jacket;
     ObjectRef Pant;
     ObjectRef Boot;
-    static void describeRecord(Fields<FullDress>& f);
   };
 
   // A character's pieces: one object per catalogue piece of each kind, in catalogue order.
   struct PlayerSpecification {
+    TF_RECORD(PlayerSpecification);
     std::string PlayerType;
     std::vector<ObjectRef> Glove;
     std::vector<ObjectRef> Helmet;
@@ -58,18 +60,18 @@ class PlayerSelectionInterface : public Component {
     std::vector<ObjectRef> Pant;
     std::vector<ObjectRef> Boot;
     std::vector<FullDress> _FullDress;
-    static void describeRecord(Fields<PlayerSpecification>& f);
   };
 
   struct CharacterSelection {
+    TF_RECORD(CharacterSelection);
     std::string CharacterType;
     ObjectRef Character;  // carries the animator the shop plays its poses on
     PlayerSpecification _PlayerSpecfication;
-    static void describeRecord(Fields<CharacterSelection>& f);
   };
 
   // The shop camera's poses: world position, Euler angles (degrees), field of view (degrees).
   struct CameraAngles {
+    TF_RECORD(CameraAngles);
     Vec3 PlayerCameraAngle{0, 0, 0};
     Vec3 PlayerCameraRotation{0, 0, 0};
     float Player_FOV = 60;
@@ -94,7 +96,6 @@ class PlayerSelectionInterface : public Component {
     Vec3 FullDressCameraAngle{0, 0, 0};
     Vec3 FullDressCameraRotaion{0, 0, 0};
     float FullDressCamera_FOV = 60;
-    static void describeRecord(Fields<CameraAngles>& f);
   };
 
   SelectedState State = SelectedState::PlayerSelection;
@@ -167,8 +168,6 @@ class PlayerSelectionInterface : public Component {
   // by its registered class name, since the menu is built on top of the shop.
   Ref<Component> mainMenuManager;
   Ref<ui::Text> TotalDiamondsText;  // the diamond balance beside the coins
-
-  static void describe(ClassBuilder<PlayerSelectionInterface>& c);
 
   // Store and dressing (PlayerSelectionInterface.cpp).
   void SetLedger();

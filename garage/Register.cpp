@@ -13,15 +13,9 @@
 namespace tf {
 
 void registerGarage(Runtime& runtime) {
-  auto& types = runtime.types();
-  types.add<garage::PlayerSelection>("PlayerSelection");
-  types.add<garage::GlovesUi>("GlovesUi");
-  types.add<garage::HelmetUi>("HelmetUi");
-  types.add<garage::JacketUi>("JacketUi");
-  types.add<garage::PantsUi>("PantsUi");
-  types.add<garage::BootsUi>("BootsUi");
-  types.add<garage::FullDressUi>("FullDressUi");
-  types.add<garage::PlayerSelectionInterface>("PlayerSelectionInterface");
+  using namespace garage;
+  registerComponents<PlayerSelection, GlovesUi, HelmetUi, JacketUi, PantsUi, BootsUi, FullDressUi,
+                     PlayerSelectionInterface>(runtime.types());
 }
 
 }  // namespace tf

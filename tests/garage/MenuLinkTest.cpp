@@ -2,6 +2,7 @@
 // controller registered under its class name; alone, the shop just goes on.
 #include <gtest/gtest.h>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Scene.h"
 #include "tests/garage/ShopWorld.h"
 
@@ -11,6 +12,7 @@ namespace {
 // Stands in for the main menu's controller with the members the shop reaches.
 class MenuStandIn : public Component {
  public:
+  TF_COMPONENT(MenuStandIn);
   ObjectRef LoadingPannel;
   int state = 2;  // MainMenu
   int updates = 0;
@@ -19,20 +21,19 @@ class MenuStandIn : public Component {
     ++updates;
     stateAtUpdate = state;
   }
-  static void describe(ClassBuilder<MenuStandIn>& c) {
-    c.field("LoadingPannel", &MenuStandIn::LoadingPannel)
-        .field("state", &MenuStandIn::state)
-        .op("UpdateUi", &MenuStandIn::UpdateUi);
-  }
 };
+
+void MenuStandIn::describe(ClassBuilder<MenuStandIn>& c) { c.TF_FIELD(LoadingPannel).TF_STATE(state).TF_OP(UpdateUi); }
 
 // Stands in for the sound manager: its PlaySound takes the entry's name and plays it flat.
 class SoundsStandIn : public Component {
  public:
+  TF_COMPONENT(SoundsStandIn);
   std::vector<std::string> played;
   void PlaySound(const std::string& name) { played.push_back(name); }
-  static void describe(ClassBuilder<SoundsStandIn>& c) { c.op("PlaySound", &SoundsStandIn::PlaySound); }
 };
+
+void SoundsStandIn::describe(ClassBuilder<SoundsStandIn>& c) { c.TF_OP(PlaySound); }
 
 TEST(MenuLink, EveryShopButtonClicksThroughTheScenesSoundManager) {
   ShopWorld w;

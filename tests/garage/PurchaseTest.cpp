@@ -3,6 +3,7 @@
 // the balance label shows the new amount at once.
 #include <gtest/gtest.h>
 
+#include "platform/core/Json.h"
 #include "tests/garage/ShopKinds.h"
 #include "tests/garage/ShopWorld.h"
 
