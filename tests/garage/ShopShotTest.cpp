@@ -13,6 +13,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "tests/garage/ShopWorld.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace tf::test {
 namespace {
@@ -44,12 +45,11 @@ bool panelDark(const Color& c) { return std::max({c.r, c.g, c.b}) < 0.2f; }
 class ShopShot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    try {
-      world_ = std::make_unique<ShopWorld>(RunMode::Offscreen, kWidth, kHeight);
-    } catch (const std::exception& e) {
-      skipReason_ = e.what();
+    if (auto why = noOffscreenGl()) {
+      skipReason_ = *why;
       return;
     }
+    world_ = std::make_unique<ShopWorld>(RunMode::Offscreen, kWidth, kHeight);
     world_->open();
     characterView_ = shoot("OutfitShop_character.png", 2);
     world_->press("Canvas/Tabs/GlovesTab");
