@@ -8,6 +8,7 @@ namespace tf {
 namespace {
 
 struct MenuContentTest : MenuFixture {
+  MenuContentTest() { realShop = true; }  // the scenes hold the shop's own template
   void SetUp() override {
     MenuFixture::SetUp();
     installContent(rt, TF_CONTENT_DIR);  // the real build order this time

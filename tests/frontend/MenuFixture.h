@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bike/Register.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/Register.h"
 #include "frontend/SoundManager.h"
+#include "garage/Register.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Install.h"
 #include "platform/audio/Install.h"
@@ -114,6 +116,7 @@ struct MenuFixture : ::testing::Test {
   MainMenuManager* menu = nullptr;
   SoundManager* sound = nullptr;
   StandInShop* shop = nullptr;
+  bool realShop = false;  // the outfit shop's own components instead of the stand-in (the content tests)
   Animator* character = nullptr;
   Object* shopCamera = nullptr;
   DailyCalendar* calendar = nullptr;
@@ -135,7 +138,12 @@ struct MenuFixture : ::testing::Test {
     installCalendar(rt);
     registerServices(rt);
     registerFrontend(rt);
-    rt.types().add<StandInShop>("PlayerSelectionInterface");
+    if (realShop) {
+      registerBike(rt);  // the shop's riders wear paired pieces
+      registerGarage(rt);
+    } else {
+      rt.types().add<StandInShop>("PlayerSelectionInterface");
+    }
     installContent(rt, TF_CONTENT_DIR);  // the toast resource; the scenes come from the recording source
     const RecordedServices recorded = installRecordedServices(rt, "tf_frontend_");
     dataDir = recorded.dataDir;

@@ -28,14 +28,15 @@ struct MenuScriptTest : test::GameRunTest {
   }
 };
 
-TEST_F(MenuScriptTest, TheFirstRunGoesFromStartUpThroughNameRewardAndSettingsAndTheNextOpensOnTheMenu) {
+TEST_F(MenuScriptTest, TheFirstRunGoesFromStartUpThroughNameRewardSettingsAndShopAndTheNextOpensOnTheMenu) {
   GameRun first = play("", script("first_run.json"));
   ASSERT_EQ(first.code, 0) << first.output;
   Json saved = store();
   EXPECT_EQ(saved.value("PlayerName", ""), "Rider");
   EXPECT_EQ(saved.value("Splash", -1), 1);
   EXPECT_EQ(saved.value("AvatarCount", -1), 1);
-  EXPECT_EQ(saved.value("Coins", -1), 100);
+  EXPECT_EQ(saved.value("Coins", -1), 0);  // the daily reward's 100 paid for a pair of gloves
+  EXPECT_EQ(saved.value("SelectedGlove", -1), 1);
   EXPECT_EQ(saved.value("DailyRewardStreak", -1), 1);
   EXPECT_FLOAT_EQ(saved.value("MasterVolume", -1.f), 0.8f);
   EXPECT_EQ(saved.value("MobileControlType", ""), "Tilt");

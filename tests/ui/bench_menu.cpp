@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "bike/Register.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/Register.h"
+#include "garage/Register.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScriptPlayer.h"
@@ -45,7 +47,9 @@ class MenuRun {
     installPlatform(rt_, cl, host);  // throws offscreen when no GL context can be made
     applySettings(rt_);
     registerServices(rt_);
+    registerBike(rt_);  // the shop's riders wear paired pieces
     registerFrontend(rt_);
+    registerGarage(rt_);
   }
   ~MenuRun() {
     rt_.unloadScene();
