@@ -14,6 +14,7 @@ bool isSqliteFileDamage(int rc) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_INTERRUPT:
+    case SQLITE_CANTOPEN:
       return false;
     default:
       return true;

@@ -12,43 +12,6 @@
 namespace tf {
 namespace {
 
-struct Opened {
-  std::unique_ptr<StoreDatabase> db;
-  StoreDatabase::Contents contents;
-};
-
-Opened openDatabase(const std::filesystem::path& file) {
-  Opened opened{std::make_unique<StoreDatabase>(file), {}};
-  opened.contents = opened.db->load();
-  return opened;
-}
-
-// Opens the file, or moves a damaged one aside and starts afresh in its place.
-Opened openOrReplace(const std::filesystem::path& file, const Store::LogFn& log) {
-  const std::string name = file.string();
-  try {
-    return openDatabase(file);
-  } catch (const StoreOpenError& error) {
-    if (!error.damaged() || !std::filesystem::exists(std::filesystem::symlink_status(file))) {
-      throw std::runtime_error("Store: cannot open " + name + ": " + error.what());
-    }
-    std::filesystem::path aside;
-    try {
-      aside = moveAside(file, std::chrono::system_clock::now());
-    } catch (const std::filesystem::filesystem_error& moveError) {
-      throw std::runtime_error("Store: " + name + " is unusable (" + error.what() +
-                               ") and cannot be moved aside: " + moveError.what());
-    }
-    log("Store: " + name + " was unusable (" + error.what() + "); moved it to " + aside.string() +
-        " and started a fresh store");
-  }
-  try {
-    return openDatabase(file);
-  } catch (const StoreOpenError& error) {
-    throw std::runtime_error("Store: cannot create a fresh store at " + name + ": " + error.what());
-  }
-}
-
 // nlohmann prints a double with up to 17 digits, which would show 0.1f as 0.10000000149011612.
 // The float's own shortest decimal shows 0.1 and still reads back as the same float.
 nlohmann::json floatJson(float value) {
@@ -64,21 +27,20 @@ nlohmann::json floatJson(float value) {
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file, LogFn log) {
   if (!log) log = [](const std::string&) {};
-  if (file.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-      throw std::runtime_error("Store: cannot create the folder " + file.parent_path().string() +
-                               ": " + error.message());
-    }
-  }
-  Opened opened = openOrReplace(file, log);
-  if (opened.contents.unreadableRows > 0) {
-    log("Store: ignoring " + std::to_string(opened.contents.unreadableRows) +
+  std::unique_ptr<StoreDatabase> db;
+  StoreDatabase::Contents contents;
+  openOrMoveAside(file, {"Store: the save file", "Store: the save file"}, log, [&] {
+    // A connection that found the file damaged is closed before the file is moved aside.
+    auto opened = std::make_unique<StoreDatabase>(file);
+    contents = opened->load();
+    db = std::move(opened);
+  });
+  if (contents.unreadableRows > 0) {
+    log("Store: ignoring " + std::to_string(contents.unreadableRows) +
         " unreadable entries of " + file.string() + " (left in the file)");
   }
   return std::unique_ptr<Store>(
-      new Store(file, std::move(log), std::move(opened.db), std::move(opened.contents.values)));
+      new Store(file, std::move(log), std::move(db), std::move(contents.values)));
 }
 
 Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
