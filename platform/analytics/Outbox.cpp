@@ -28,6 +28,7 @@ Outbox::Outbox(std::filesystem::path file, int64_t capacity)
       db_(file_, SqliteConnection::Access::CreateReadWrite, kBusyTimeoutMs) {
   db_.checkIntegrity();
   db_.exec(kCreateTable);
+  db_.hasTable("outbox", {"id", "name", "timestamp", "session", "consent"});
   insert_ = db_.prepare(
       "INSERT INTO outbox(name, timestamp, session, consent) VALUES(?1, ?2, ?3, ?4)");
   trim_ = db_.prepare("DELETE FROM outbox WHERE id <= ?1");
@@ -40,9 +41,10 @@ Outbox::~Outbox() = default;
 std::unique_ptr<Outbox> Outbox::open(const std::filesystem::path& file, LogFn log,
                                      int64_t capacity) {
   if (!log) log = [](const std::string&) {};
+  const DatabaseNames names{"analytics outbox", "Analytics: the outbox"};
+  createFolderOf(file, names);
   std::unique_ptr<Outbox> outbox;
-  openOrMoveAside(file, {"analytics outbox", "Analytics: the outbox"}, log,
-                  [&] { outbox.reset(new Outbox(file, capacity)); });
+  openOrMoveAside(file, names, log, [&] { outbox.reset(new Outbox(file, capacity)); });
   return outbox;
 }
 

@@ -55,15 +55,20 @@ std::filesystem::path moveAside(const std::filesystem::path& file,
   return target;
 }
 
+void createFolderOf(const std::filesystem::path& file, const DatabaseNames& names) {
+  if (!file.has_parent_path()) return;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) {
+    throw std::runtime_error(names.error + " " + file.string() +
+                             ": cannot create its folder: " + error.message());
+  }
+}
+
 void openOrMoveAside(const std::filesystem::path& file, const DatabaseNames& names,
                      const std::function<void(const std::string&)>& log,
                      const std::function<void()>& open) {
   const std::string prefix = names.error + " " + file.string() + ": ";
-  if (file.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) throw std::runtime_error(prefix + "cannot create its folder: " + error.message());
-  }
   try {
     open();
     return;

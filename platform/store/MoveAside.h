@@ -22,7 +22,11 @@ struct DatabaseNames {
   std::string log;
 };
 
-// Creates the file's folder, then runs open(). When open() throws an SqliteOpenError that
+// Creates the folder the file is to be in; throws std::runtime_error starting with
+// "<names.error> <file>: " when it cannot.
+void createFolderOf(const std::filesystem::path& file, const DatabaseNames& names);
+
+// Runs open(). When open() throws an SqliteOpenError that
 // blames the file itself, moves the file aside, says so in one log line and runs open() once
 // more on a fresh file. Throws std::runtime_error naming the file when none can be had.
 void openOrMoveAside(const std::filesystem::path& file, const DatabaseNames& names,

@@ -2,9 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <set>
+
 #include "platform/store/SqliteDamage.h"
 
 namespace tf {
+namespace {
+
+// SQLite's own words say "unable to open database file" for a -wal or -shm it could not open
+// too; the operating system's reason says which trouble it is.
+std::string describe(sqlite3* db, int rc) {
+  std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_READONLY) return message + " (the file or its folder cannot be written)";
+  const int system = db ? sqlite3_system_errno(db) : 0;
+  if (system != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
+                      primary == SQLITE_PERM || primary == SQLITE_FULL)) {
+    message += " (" + std::string(std::strerror(system)) + ")";
+  }
+  return message;
+}
+
+}  // namespace
 
 SqliteOpenError::SqliteOpenError(const std::string& what, bool damaged)
     : std::runtime_error(what), damaged_(damaged) {}
@@ -13,9 +33,9 @@ void SqliteConnection::Close::operator()(sqlite3* db) const { sqlite3_close_v2(d
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access,
                                    int busyTimeoutMs) {
-  const int flags = access == Access::CreateReadWrite
-                        ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                        : SQLITE_OPEN_READWRITE;
+  const int flags = access == Access::CreateReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                    : access == Access::ReadWrite       ? SQLITE_OPEN_READWRITE
+                                                        : SQLITE_OPEN_READONLY;
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   db_.reset(db);
@@ -31,6 +51,23 @@ void SqliteConnection::checkIntegrity() {
   if (rc != SQLITE_ROW) fail(rc, "integrity check");
   const std::string verdict = check.columnText(0);
   if (verdict != "ok") failDamaged("integrity check failed: " + verdict);
+}
+
+bool SqliteConnection::hasTable(const char* table, std::initializer_list<const char*> columns) {
+  SqliteStatement info = prepare("SELECT name FROM pragma_table_info(?1)");
+  info.bind(1, table);
+  std::set<std::string> found;
+  int rc;
+  while ((rc = info.step()) == SQLITE_ROW) found.insert(info.columnText(0));
+  if (rc != SQLITE_DONE) fail(rc, std::string("reading the shape of ") + table);
+  if (found.empty()) return false;
+  for (const char* column : columns) {
+    if (!found.contains(column)) {
+      failDamaged(std::string("the table ") + table + " has another shape (no column " + column +
+                  ")");
+    }
+  }
+  return true;
 }
 
 void SqliteConnection::exec(const char* sql) {
@@ -50,9 +87,9 @@ SqliteStatement SqliteConnection::prepare(const char* sql) const {
 int64_t SqliteConnection::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_.get()); }
 
 void SqliteConnection::fail(int rc, const std::string& step) const {
-  const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-  if (isSqliteFileDamage(rc)) failDamaged(step + ": " + message);
-  throw SqliteOpenError(step + ": " + message, false);
+  const std::string message = step + ": " + describe(db_.get(), rc);
+  if (isSqliteFileDamage(rc)) failDamaged(message);
+  throw SqliteOpenError(message, false);
 }
 
 void SqliteConnection::failDamaged(const std::string& what) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,7 @@ class SqliteOpenError : public std::runtime_error {
 // file goes aside as it was found.
 class SqliteConnection {
  public:
-  enum class Access { CreateReadWrite, ReadWrite };
+  enum class Access { CreateReadWrite, ReadWrite, ReadOnly };
 
   // Waits up to busyTimeoutMs for another connection's lock before a statement fails.
   SqliteConnection(const std::filesystem::path& file, Access access, int busyTimeoutMs);
@@ -39,6 +40,9 @@ class SqliteConnection {
   // Everything that may find the file damaged should run before a switch to WAL, which
   // rewrites the header of a file that is about to be moved aside.
   void checkIntegrity();
+  // Whether the table exists; one that lacks any of the columns makes the file damaged, since
+  // no statement of ours can read or write it.
+  bool hasTable(const char* table, std::initializer_list<const char*> columns);
   void exec(const char* sql);
   SqliteStatement prepare(const char* sql) const;
   int64_t lastInsertRowid() const;

@@ -8,6 +8,7 @@
 
 #include "platform/store/MoveAside.h"
 #include "platform/store/StoreDatabase.h"
+#include "platform/store/StoreLock.h"
 
 namespace tf {
 namespace {
@@ -23,30 +24,76 @@ nlohmann::json floatJson(float value) {
   return shortest;
 }
 
+nlohmann::json toJson(const std::map<std::string, StoreValue>& values) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : values) {
+    if (const int* number = std::get_if<int>(&value)) {
+      out[key] = *number;
+    } else if (const float* real = std::get_if<float>(&value)) {
+      out[key] = floatJson(*real);
+    } else {
+      out[key] = std::get<std::string>(value);
+    }
+  }
+  return out;
+}
+
+// The keys quoted, at most a few of them: a hand-edited file may hold thousands.
+std::string someKeys(const std::vector<std::string>& keys) {
+  constexpr size_t kShown = 5;
+  std::string text;
+  for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+    text += (i ? ", \"" : "\"") + keys[i] + "\"";
+  }
+  if (keys.size() > kShown) text += " and " + std::to_string(keys.size() - kShown) + " more";
+  return text;
+}
+
+const DatabaseNames kNames{"Store: the save file", "Store: the save file"};
+
 }  // namespace
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file, LogFn log) {
   if (!log) log = [](const std::string&) {};
+  createFolderOf(file, kNames);
+  // Locked before anything may be moved aside: the other copy could be using the file.
+  auto lock = std::make_unique<StoreLock>(file);
   std::unique_ptr<StoreDatabase> db;
   StoreDatabase::Contents contents;
-  openOrMoveAside(file, {"Store: the save file", "Store: the save file"}, log, [&] {
+  openOrMoveAside(file, kNames, log, [&] {
     // A connection that found the file damaged is closed before the file is moved aside.
     auto opened = std::make_unique<StoreDatabase>(file);
     contents = opened->load();
     db = std::move(opened);
   });
-  if (contents.unreadableRows > 0) {
-    log("Store: ignoring " + std::to_string(contents.unreadableRows) +
-        " unreadable entries of " + file.string() + " (left in the file)");
+  if (const size_t count = contents.unreadableKeys.size(); count > 0) {
+    log("Store: ignoring " + std::to_string(count) +
+        (count == 1 ? " unreadable entry of " : " unreadable entries of ") + file.string() + " (" +
+        someKeys(contents.unreadableKeys) +
+        "): each stays in the file until the game saves that key again, which replaces it");
   }
-  return std::unique_ptr<Store>(
-      new Store(file, std::move(log), std::move(db), std::move(contents.values)));
+  return std::unique_ptr<Store>(new Store(file, std::move(log), std::move(lock), std::move(db),
+                                          std::move(contents.values)));
 }
 
-Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
-             std::map<std::string, StoreValue> values)
+std::optional<nlohmann::json> Store::dumpFile(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file))) return std::nullopt;
+  try {
+    return toJson(StoreDatabase(file, StoreDatabase::ReadOnly{}).load().values);
+  } catch (const SqliteOpenError& error) {
+    if (error.damaged()) {
+      throw std::runtime_error("the save file " + file.string() + " is damaged (" + error.what() +
+                               "); it is left as it is, and the game will move it aside");
+    }
+    throw std::runtime_error("the save file " + file.string() + " cannot be read: " + error.what());
+  }
+}
+
+Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreLock> lock,
+             std::unique_ptr<StoreDatabase> db, std::map<std::string, StoreValue> values)
     : file_(std::move(file)),
       log_(std::move(log)),
+      lock_(std::move(lock)),
       db_(std::move(db)),
       values_(std::move(values)) {}
 
@@ -82,19 +129,7 @@ void Store::setFloat(const std::string& key, float value) { set(key, value); }
 
 void Store::setString(const std::string& key, const std::string& value) { set(key, value); }
 
-nlohmann::json Store::dump() const {
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    if (const int* number = std::get_if<int>(&value)) {
-      out[key] = *number;
-    } else if (const float* real = std::get_if<float>(&value)) {
-      out[key] = floatJson(*real);
-    } else {
-      out[key] = std::get<std::string>(value);
-    }
-  }
-  return out;
-}
+nlohmann::json Store::dump() const { return toJson(values_); }
 
 const std::filesystem::path& Store::file() const { return file_; }
 

@@ -17,6 +17,9 @@ constexpr const char* kIntType = "int";
 constexpr const char* kFloatType = "float";
 constexpr const char* kStringType = "string";
 
+// What the statements below need of the table.
+constexpr std::initializer_list<const char*> kColumns = {"key", "type", "value"};
+
 std::optional<StoreValue> readValue(const SqliteStatement& row, const std::string& type) {
   const int storage = row.columnType(2);
   if (type == kStringType && storage == SQLITE_TEXT) return row.columnText(2);
@@ -41,13 +44,22 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file)
   db_.exec(
       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
       " WITHOUT ROWID");
+  db_.hasTable("kv", kColumns);
   write_ = db_.prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec("PRAGMA synchronous=FULL");
 }
 
+StoreDatabase::StoreDatabase(const std::filesystem::path& file, ReadOnly)
+    : db_(file, SqliteConnection::Access::ReadOnly, kBusyTimeoutMs) {
+  db_.checkIntegrity();
+  // A file without the table (an empty one) holds no values yet.
+  hasTable_ = db_.hasTable("kv", kColumns);
+}
+
 StoreDatabase::Contents StoreDatabase::load() const {
   Contents contents;
+  if (!hasTable_) return contents;
   SqliteStatement select = db_.prepare("SELECT key, type, value FROM kv");
   int rc;
   while ((rc = select.step()) == SQLITE_ROW) {
@@ -56,7 +68,7 @@ StoreDatabase::Contents StoreDatabase::load() const {
     if (value) {
       contents.values.emplace(select.columnText(0), std::move(*value));
     } else {
-      ++contents.unreadableRows;
+      contents.unreadableKeys.push_back(select.columnText(0));
     }
   }
   if (rc != SQLITE_DONE) db_.fail(rc, "read");
@@ -64,6 +76,7 @@ StoreDatabase::Contents StoreDatabase::load() const {
 }
 
 std::optional<std::string> StoreDatabase::write(const std::string& key, const StoreValue& value) {
+  if (!write_) return "the store was opened only for reading";
   write_.bind(1, key);
   if (const int* number = std::get_if<int>(&value)) {
     write_.bind(2, kIntType).bind(3, int64_t{*number});

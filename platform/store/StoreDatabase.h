@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/StoreValue.h"
@@ -19,9 +20,16 @@ class StoreDatabase {
   // Throws SqliteOpenError.
   explicit StoreDatabase(const std::filesystem::path& file);
 
+  // Opens an existing file only to read it: nothing is created, converted or written, so a
+  // damaged file stays exactly as it was found. Throws SqliteOpenError.
+  struct ReadOnly {};
+  StoreDatabase(const std::filesystem::path& file, ReadOnly);
+
   struct Contents {
     std::map<std::string, StoreValue> values;
-    int unreadableRows = 0;  // rows someone else wrote that hold no valid value; left as they are
+    // Keys of rows someone else wrote that hold no valid value; left as they are until the
+    // game writes the same key.
+    std::vector<std::string> unreadableKeys;
   };
   // Throws SqliteOpenError.
   Contents load() const;
@@ -31,6 +39,7 @@ class StoreDatabase {
 
  private:
   SqliteConnection db_;
+  bool hasTable_ = true;
   SqliteStatement write_;
 };
 
