@@ -20,15 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using tf::test::runGame;
 
-struct AppStoreTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 (std::string("tf_appstore_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-};
+using AppStoreTest = tf::test::GameFolderTest;
 
 std::vector<std::string> listing(const fs::path& folder) {
   std::vector<std::string> names;

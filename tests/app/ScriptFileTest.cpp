@@ -1,30 +1,14 @@
-// Script files are input like any other: each wrong one is refused before the game starts,
-// with exit code 2, the step's index and what is wrong with it.
+// Script files are input like any other: each wrong one is refused when it is read, naming
+// the step's index and what is wrong with it (the game then exits 2, see AppScriptTest).
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "platform/app/Script.h"
 #include "platform/core/Json.h"
-#include "tests/support/GameProcess.h"
 
 namespace tf {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScriptFileTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 (std::string("tf_script_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-};
-
-TEST_F(ScriptFileTest, AWrongStepIsRefusedWithItsIndexAndWhatIsWrong) {
+TEST(ScriptFileTest, AWrongStepIsRefusedWithItsIndexAndWhatIsWrong) {
   struct Case {
     const char* name;
     const char* step;  // placed second, after a good one
@@ -64,24 +48,20 @@ TEST_F(ScriptFileTest, AWrongStepIsRefusedWithItsIndexAndWhatIsWrong) {
       EXPECT_NE(message.find("s.json: step 1: "), std::string::npos) << message;
       EXPECT_NE(message.find(c.says), std::string::npos) << message;
     }
-    // The game itself refuses it before it starts, as bad usage.
-    std::ofstream(dir / "s.json") << text;
-    auto r = test::runGame("--headless --scene Demo --script " + (dir / "s.json").string() + " --data-dir " +
-                           (dir / "data").string());
-    EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
   }
 }
 
-TEST_F(ScriptFileTest, ANumberPastADoubleIsBadJsonNotACrash) {
-  std::ofstream(dir / "s.json") << R"([{"at": 1e400, "press": "Up"}])";
-  auto r = test::runGame("--headless --scene Demo --script " + (dir / "s.json").string() + " --data-dir " +
-                         (dir / "data").string());
-  EXPECT_EQ(r.code, 2) << r.output;
-  EXPECT_NE(r.output.find("s.json: bad JSON"), std::string::npos) << r.output;
+TEST(ScriptFileTest, ANumberPastADoubleIsBadJsonOfTheFile) {
+  try {
+    parseScript(R"([{"at": 1e400, "press": "Up"}])", "s.json");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("s.json: bad JSON: "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("number overflow parsing '1e400'"), std::string::npos) << e.what();
+  }
 }
 
-TEST_F(ScriptFileTest, EveryKindOfStepIsReadIntoItsOwnRecord) {
+TEST(ScriptFileTest, EveryKindOfStepIsReadIntoItsOwnRecord) {
   const Script s = parseScript(R"([
     {"at": 0.5, "press": "Up"}, {"at": 1, "release": "Up"}, {"tilt": -0.25},
     {"at": 2, "click": "/Canvas/Go"}, {"at": 2, "call": "/GM", "operation": "Next", "argument": [1, "a"]},

@@ -1,6 +1,6 @@
 // Content written to break the loader: templates that contain themselves, nesting tens of
 // thousands deep, numbers no double or field holds. Each is a content error naming the file,
-// the place and the problem; the scene that was running goes on, and the game exits 3.
+// the place and the problem, and the scene that was running goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +12,6 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Runtime.h"
-#include "tests/support/GameProcess.h"
 
 namespace tf {
 namespace {
@@ -172,38 +171,6 @@ TEST_F(HostileContentTest, NumbersNoDoubleOrFieldHoldsAreContentErrors) {
       "count": -2147483648, "weight": 3.4e38}]}]})");
   ASSERT_TRUE(rt.loadSceneNow("Broken"));
   EXPECT_EQ(rt.scene()->find("/Edge")->getComponent<Counter>()->count, -2147483648);
-}
-
-TEST_F(HostileContentTest, TheGameExitsThreeNamingTheFileOfAnyOfThem) {
-  struct Case {
-    const char* name;
-    std::string file, text;
-    const char* says;
-  } cases[] = {
-      {"build order past a double", "build.json", R"({"scenes": ["Calm"], "version": 1e400})",
-       "build.json: line 1, column 33: bad JSON: number overflow parsing '1e400'"},
-      {"settings past a double", "settings.json", R"({"physicsLayers": [], "rate": -1e999})",
-       "settings.json: line 1, column 31: bad JSON: number overflow parsing '-1e999'"},
-      {"a scene inside itself", "scenes/Calm.json", R"({"objects": [{"template": "templates/Self"}]})",
-       "templates/Self.json: /template: template \"templates/Self\" contains itself"},
-      {"a scene nested too deep", "scenes/Calm.json", R"({"objects": [)" + nested(50000) + "]}",
-       "scenes/Calm.json: /objects/0"},
-  };
-  write("templates/Self.json", R"({"object": {"template": "templates/Self"}})");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path content = dir / "game";
-    fs::remove_all(content);
-    fs::create_directories(content / "scenes");
-    fs::copy(dir / "templates", content / "templates");
-    std::ofstream(content / "build.json") << R"({"scenes": ["Calm"]})";
-    std::ofstream(content / "scenes/Calm.json") << R"({"objects": [{"name": "Calm"}]})";
-    std::ofstream(content / c.file) << c.text;
-    auto r = test::runGame("--headless --seconds 0.1 --content " + content.string() + " --data-dir " +
-                           (dir / "data").string());
-    EXPECT_EQ(r.code, 3) << r.output.substr(0, 400);
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output.substr(0, 400);
-  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a finished run leaves in the save file, and when: nothing of it may wait for the
 // result panel, and no balance may wrap around.
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "tests/levelplay/LevelFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/store/SqliteDamage.h"
 #include "tests/store/StoreFixture.h"
