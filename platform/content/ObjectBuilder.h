@@ -23,7 +23,8 @@ class ObjectBuilder : public FieldReader {
   static constexpr int kMaxDepth = 128;
   // Objects one scene file or one instantiation may make, templates within templates
   // included: a few instances nested a few times over would otherwise multiply without end.
-  static constexpr size_t kMaxObjects = 100000;
+  // A hundred times the largest shipped scene, and refused within a fraction of a second.
+  static constexpr size_t kMaxObjects = 20000;
 
   // `outer` builds the file that holds this one as a template instance (null at the top).
   ObjectBuilder(Scene& scene, std::string file, const ObjectBuilder* outer = nullptr);
