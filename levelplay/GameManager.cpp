@@ -29,6 +29,16 @@ const ObjectRef* element(const std::vector<ObjectRef>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
+// The unlock rule of a completed level; returns the line the log keeps of it.
+std::string unlockNextLevel(Runtime& rt, int levelCounter) {
+  const int unlocked = playerdata::getInt(rt, playerdata::kLevelsUnlock);
+  if (levelCounter == unlocked && playerdata::getInt(rt, playerdata::kLevels) <= GameManager::kLastLevel - 1) {
+    playerdata::setInt(rt, playerdata::kLevelsUnlock, unlocked + 1);
+    return "Levls unlock" + std::to_string(unlocked + 1);
+  }
+  return "Yolo";
+}
+
 }  // namespace
 
 void GameManager::describe(ClassBuilder<GameManager>& c) {
@@ -212,6 +222,9 @@ void GameManager::GameComplete() {
   setRiding(false);
   CountFail = 0;
   if (ScoreStats* stats = ScoreStats::instance.get()) stats->SaveScore();
+  // Saved with the score, not when the result panel opens: a quit or a kill during the
+  // success wait must not keep the coins and lose the unlock.
+  log(unlockNextLevel(runtime(), LevelCounter));
   startRoutine(CompleteWaiting());
 }
 
@@ -221,15 +234,6 @@ Routine GameManager::CompleteWaiting() {
   co_await wait(kResultDelay);
   setShown(CompletePannel, true);
   if (TimerCount* timer = TimerCount::instance.get()) timer->timerIsRunning = false;
-
-  Runtime& rt = runtime();
-  const int unlocked = playerdata::getInt(rt, playerdata::kLevelsUnlock);
-  if (LevelCounter == unlocked && playerdata::getInt(rt, playerdata::kLevels) <= kLastLevel - 1) {
-    playerdata::setInt(rt, playerdata::kLevelsUnlock, unlocked + 1);
-    log("Levls unlock" + std::to_string(unlocked + 1));
-  } else {
-    log("Yolo");
-  }
   requestInterstitial();
   send("GamePlay_Success");
 }

@@ -16,6 +16,12 @@ void show(const Ref<ui::Text>& label, int value) {
   if (ui::Text* t = label.get()) t->text = std::to_string(value);
 }
 
+// Scene-set scores can be anything, so the sum saturates rather than overflows.
+int total(const ScoreStats& s) {
+  return addSaturated(addSaturated(addSaturated(s.FrontFlipScore, s.BackFlipScore), s.TotalTimeScore),
+                      s.CoinsCount);
+}
+
 }  // namespace
 
 void ScoreStats::describe(ClassBuilder<ScoreStats>& c) {
@@ -48,7 +54,7 @@ void ScoreStats::start() {
   fillResults();
 }
 
-void ScoreStats::update() { TotalScore = FrontFlipScore + BackFlipScore + TotalTimeScore + CoinsCount; }
+void ScoreStats::update() { TotalScore = total(*this); }
 
 void ScoreStats::fillResults() {
   if (TimerCount* timer = TimerCount::instance.get()) TotalTimeCount = static_cast<int>(timer->timeRemaining);
@@ -59,7 +65,7 @@ void ScoreStats::fillResults() {
   show(TotalbackFlipScoreText, BackFlipScore);
   show(TotalTimeText, TotalTimeCount);
   show(TotalTimeScoreText, TotalTimeScore);
-  TotalScore = FrontFlipScore + BackFlipScore + TotalTimeScore + CoinsCount;
+  TotalScore = total(*this);
   if (GameManager* gm = GameManager::instance.get()) show(gm->TotalScore, TotalScore);
   show(TotalScoreText, TotalScore);
   show(CoinsScore, CoinsCount);
@@ -78,7 +84,8 @@ void ScoreStats::countFrontFlip() {
 void ScoreStats::SaveScore() {
   fillResults();
   Runtime& rt = runtime();
-  playerdata::setInt(rt, playerdata::kCoins, playerdata::getInt(rt, playerdata::kCoins) + TotalScore);
+  // A balance past the int's range stays at its end instead of wrapping to a debt.
+  playerdata::setInt(rt, playerdata::kCoins, addSaturated(playerdata::getInt(rt, playerdata::kCoins), TotalScore));
 }
 
 }  // namespace tf

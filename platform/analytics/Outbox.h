@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsClient.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/store/SqliteConnection.h"
 
 namespace tf {
 
@@ -60,22 +58,13 @@ class Outbox {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  struct Close {
-    void operator()(sqlite3* db) const;
-  };
-  struct Finalize {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
   Outbox(std::filesystem::path file, int64_t capacity);
-  Statement prepare(const char* sql) const;
 
   std::filesystem::path file_;
   int64_t capacity_;
-  std::unique_ptr<sqlite3, Close> db_;
-  Statement insert_;
-  Statement trim_;
+  SqliteConnection db_;
+  SqliteStatement insert_;
+  SqliteStatement trim_;
 };
 
 }  // namespace tf

@@ -14,7 +14,7 @@ Json readJson(Runtime& runtime, const std::string& path) {
   if (!text) throw ContentError(path, "", error);
   try {
     return Json::parse(*text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // bad syntax, or a number past a double's range
     throw ContentError(path, "", std::string("not valid JSON: ") + e.what());
   }
 }

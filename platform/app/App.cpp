@@ -26,9 +26,12 @@ namespace {
 int dumpStore(const CommandLine& cl) {
   auto file = std::filesystem::path(dataDirectory(cl.dataDir)) / "store.db";
   try {
-    auto store = Store::open(file, [](const std::string& line) { std::cerr << line << '\n'; });
+    // Only read: a look at the store must not create, convert or move aside anything.
+    const std::optional<Json> shown = Store::dumpFile(file);
+    if (!shown) std::cerr << "store dump: nothing has been saved at " << file.string() << " yet\n";
     // Keys are kept byte for byte; invalid UTF-8 is shown replaced rather than failing the dump.
-    std::cout << store->dump().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    std::cout << shown.value_or(Json::object()).dump(2, ' ', false, Json::error_handler_t::replace)
+              << '\n';
     return kExitOk;
   } catch (const std::exception& e) {
     std::cerr << "store dump: " << e.what() << '\n';

@@ -76,8 +76,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
       cl.seconds = s;
     } else if (a == "--fixed-dt") {
       float s = 0;
-      if (!value(v) || !parseNumber(v, s) || s <= 0 || s > 0.1f)
-        return fail("--fixed-dt needs a frame time in seconds, above 0 and at most 0.1");
+      // Below a millisecond a frame barely moves the clock, and a run would not end.
+      if (!value(v) || !parseNumber(v, s) || s < kMinFixedDt || s > kMaxFixedDt)
+        return fail("--fixed-dt needs a frame time in seconds, at least 0.001 and at most 0.1");
       cl.fixedDt = s;
     } else if (a == "--seed") {
       if (!value(v) || !parseNumber(v, cl.seed)) return fail("--seed needs a whole number");

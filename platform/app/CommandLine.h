@@ -27,6 +27,10 @@ struct CommandLine {
   std::optional<int> quality;
 };
 
+// The frame times --fixed-dt accepts, seconds.
+inline constexpr float kMinFixedDt = 0.001f;
+inline constexpr float kMaxFixedDt = 0.1f;
+
 // Exit codes of the program.
 enum ExitCode { kExitOk = 0, kExitUsage = 2, kExitContent = 3, kExitScript = 4 };
 

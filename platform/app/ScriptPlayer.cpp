@@ -25,10 +25,10 @@ bool nearlyEqual(const Json& a, const Json& b) {
   return a == b;
 }
 
-bool inRange(const Json& value, const Json& want, std::string& why) {
-  if (want.contains("equals")) {
-    if (!nearlyEqual(value, want["equals"])) {
-      why = "is " + value.dump() + ", expected " + want["equals"].dump();
+bool inRange(const Json& value, const ScriptRange& want, std::string& why) {
+  if (want.equals) {
+    if (!nearlyEqual(value, *want.equals)) {
+      why = "is " + value.dump() + ", expected " + want.equals->dump();
       return false;
     }
     return true;
@@ -37,13 +37,13 @@ bool inRange(const Json& value, const Json& want, std::string& why) {
     why = "is " + value.dump() + ", expected a number";
     return false;
   }
-  double v = value.get<double>();
-  if (want.contains("min") && v < want["min"].get<double>()) {
-    why = "is " + value.dump() + ", below the minimum " + want["min"].dump();
+  const double v = value.get<double>();
+  if (want.min && v < *want.min) {
+    why = "is " + value.dump() + ", below the minimum " + Json(*want.min).dump();
     return false;
   }
-  if (want.contains("max") && v > want["max"].get<double>()) {
-    why = "is " + value.dump() + ", above the maximum " + want["max"].dump();
+  if (want.max && v > *want.max) {
+    why = "is " + value.dump() + ", above the maximum " + Json(*want.max).dump();
     return false;
   }
   return true;
@@ -76,136 +76,116 @@ bool ScriptPlayer::run(Runtime& runtime, const ScriptStep& step) {
     if (!o) fail(step, "no object at \"" + path + "\"");
     return o;
   };
-  switch (step.kind) {
-    case ScriptStep::Kind::Press:
-    case ScriptStep::Kind::Release:
-      if (!host_.setKey || !host_.setKey(step.text, step.kind == ScriptStep::Kind::Press))
-        fail(step, "unknown key \"" + step.text + "\" (Up, Down, Left, Right, Escape)");
-      return true;
-    case ScriptStep::Kind::Tilt:
-      if (host_.setTilt) host_.setTilt(step.tilt);
-      return true;
-    case ScriptStep::Kind::Click: {
-      Object* o = findObject(step.text);
-      if (!o) return true;
-      std::string why = "this build has no UI to press";
-      if (!host_.press || !host_.press(*o, why)) fail(step, "cannot press \"" + step.text + "\": " + why);
+  if (const auto* key = std::get_if<script::Key>(&step.action)) {
+    if (!host_.setKey || !host_.setKey(key->name, key->down))
+      fail(step, "unknown key \"" + key->name + "\" (Up, Down, Left, Right, Escape)");
+  } else if (const auto* tilt = std::get_if<script::Tilt>(&step.action)) {
+    if (host_.setTilt) host_.setTilt(tilt->x);
+  } else if (const auto* click = std::get_if<script::Click>(&step.action)) {
+    Object* o = findObject(click->path);
+    if (!o) return true;
+    std::string why = "this build has no UI to press";
+    if (!host_.press || !host_.press(*o, why)) fail(step, "cannot press \"" + click->path + "\": " + why);
+  } else if (const auto* call = std::get_if<script::Call>(&step.action)) {
+    Object* o = findObject(call->path);
+    if (!o) return true;
+    try {
+      int n = sendMessage(*o, call->operation, call->argument.get());
+      if (n == 0) fail(step, "no component of \"" + call->path + "\" has the operation " + call->operation);
+    } catch (const std::exception& e) {
+      fail(step, "calling " + call->operation + ": " + e.what());
+    }
+  } else if (const auto* wait = std::get_if<script::WaitLog>(&step.action)) {
+    double now = runtime.time().unscaledTime;
+    if (waitStarted_ < 0) waitStarted_ = now;
+    if (runtime.log().contains(wait->text, logMark_)) return true;
+    if (now - waitStarted_ >= wait->timeout) {
+      fail(step, "no log line containing \"" + wait->text + "\" within " + std::to_string(wait->timeout) + " s");
       return true;
     }
-    case ScriptStep::Kind::Call: {
-      Object* o = findObject(step.text);
-      if (!o) return true;
-      try {
-        int n = sendMessage(*o, step.operation, step.argument.get());
-        if (n == 0) fail(step, "no component of \"" + step.text + "\" has the operation " + step.operation);
-      } catch (const std::exception& e) {
-        fail(step, "calling " + step.operation + ": " + e.what());
-      }
-      return true;
-    }
-    case ScriptStep::Kind::WaitLog: {
-      double now = runtime.time().unscaledTime;
-      if (waitStarted_ < 0) waitStarted_ = now;
-      if (runtime.log().contains(step.text, logMark_)) return true;
-      if (now - waitStarted_ >= step.timeout) {
-        fail(step, "no log line containing \"" + step.text + "\" within " + std::to_string(step.timeout) + " s");
-        return true;
-      }
-      return false;
-    }
-    case ScriptStep::Kind::Expect: {
-      std::string why;
-      if (check(runtime, step, why))
-        ++met_;
-      else
-        fail(step, why);
-      return true;
-    }
+    return false;
+  } else {
+    std::string why;
+    if (check(runtime, std::get<script::Expect>(step.action), why))
+      ++met_;
+    else
+      fail(step, why);
   }
   return true;
 }
 
-bool ScriptPlayer::check(Runtime& runtime, const ScriptStep& step, std::string& why) {
-  const Json& e = *step.expect;
+bool ScriptPlayer::check(Runtime& runtime, const script::Expect& e, std::string& why) {
   Scene* scene = runtime.scene();
-  if (e.contains("store")) {
+  if (!e.store.empty()) {
     if (!host_.store) {
       why = "no store";
       return false;
     }
-    Json all = host_.store->dump();
-    for (auto it = e["store"].begin(); it != e["store"].end(); ++it) {
-      Json value = all.contains(it.key()) ? all[it.key()] : Json(nullptr);
-      const Json& want = it.value();
-      Json range = want.is_object() ? want : Json{{"equals", want}};
-      if (value.is_null() && !range.contains("equals")) value = 0;  // a missing number reads 0
-      if (value.is_null()) value = want.is_string() ? Json("") : Json(0);
+    const Json all = host_.store->dump();
+    for (const auto& stored : e.store) {
+      Json value = all.contains(stored.key) ? all[stored.key] : Json(nullptr);
+      // A missing key reads as the store's default of the kind expected.
+      if (value.is_null()) value = stored.range.equals && stored.range.equals->is_string() ? Json("") : Json(0);
       std::string sub;
-      if (!inRange(value, range, sub)) {
-        why = "store \"" + it.key() + "\" " + sub;
+      if (!inRange(value, stored.range, sub)) {
+        why = "store \"" + stored.key + "\" " + sub;
         return false;
       }
     }
   }
-  if (e.contains("log") && !runtime.log().contains(e["log"].get<std::string>())) {
-    why = "no log line contains \"" + e["log"].get<std::string>() + "\"";
+  if (e.log && !runtime.log().contains(*e.log)) {
+    why = "no log line contains \"" + *e.log + "\"";
     return false;
   }
-  if (e.contains("active")) {
-    for (auto it = e["active"].begin(); it != e["active"].end(); ++it) {
-      Object* o = scene ? scene->find(it.key()) : nullptr;
-      if (!o) {
-        why = "no object at \"" + it.key() + "\"";
-        return false;
-      }
-      bool want = it.value().is_boolean() && it.value().get<bool>();
-      if (o->activeInHierarchy() != want) {
-        why = "\"" + it.key() + "\" is " + (want ? "hidden" : "shown") + ", expected " + (want ? "shown" : "hidden");
-        return false;
-      }
+  for (const auto& active : e.active) {
+    Object* o = scene ? scene->find(active.path) : nullptr;
+    if (!o) {
+      why = "no object at \"" + active.path + "\"";
+      return false;
+    }
+    if (o->activeInHierarchy() != active.shown) {
+      why = "\"" + active.path + "\" is " + (active.shown ? "hidden" : "shown") + ", expected " +
+            (active.shown ? "shown" : "hidden");
+      return false;
     }
   }
-  if (e.contains("field")) {
-    const Json& f = e["field"];
-    std::string type = f["type"].get<std::string>(), name = f["field"].get<std::string>();
+  if (e.field) {
+    const auto& f = *e.field;
     const Component* c = nullptr;
     if (scene)
       for (Component* x : scene->components())
-        if (!x->destroyPending() && x->className() == type) {
+        if (!x->destroyPending() && x->className() == f.type) {
           c = x;
           break;
         }
     if (!c) {
-      why = "no " + type + " in the scene";
+      why = "no " + f.type + " in the scene";
       return false;
     }
-    const FieldInfo* fi = c->classInfo()->field(name);
+    const FieldInfo* fi = c->classInfo()->field(f.field);
     if (!fi) {
-      why = type + " has no field " + name;
+      why = f.type + " has no field " + f.field;
       return false;
     }
     std::string sub;
-    if (!inRange(fi->write(c), f, sub)) {
-      why = type + "." + name + " " + sub;
+    if (!inRange(fi->write(c), f.range, sub)) {
+      why = f.type + "." + f.field + " " + sub;
       return false;
     }
   }
-  if (e.contains("position")) {
-    const Json& p = e["position"];
-    std::string path = p["path"].get<std::string>();
-    Object* o = scene ? scene->find(path) : nullptr;
+  if (e.position) {
+    const auto& p = *e.position;
+    Object* o = scene ? scene->find(p.path) : nullptr;
     if (!o) {
-      why = "no object at \"" + path + "\"";
+      why = "no object at \"" + p.path + "\"";
       return false;
     }
     Vec3 pos = o->transform().position();
     for (int i = 0; i < 3; ++i) {
-      double lo = p["min"][i].get<double>(), hi = p["max"][i].get<double>();
-      if (pos[i] < lo || pos[i] > hi) {
+      if (pos[i] < p.min[static_cast<size_t>(i)] || pos[i] > p.max[static_cast<size_t>(i)]) {
         Json at;
         FieldCodec<Vec3>::write(pos, at);
-        why = "\"" + path + "\" is at " + at.dump() + ", outside " + p["min"].dump() +
-              ".." + p["max"].dump();
+        why = "\"" + p.path + "\" is at " + at.dump() + ", outside " + Json(p.min).dump() + ".." + Json(p.max).dump();
         return false;
       }
     }

@@ -33,7 +33,7 @@ class ScriptPlayer : public System {
 
  private:
   bool run(Runtime& runtime, const ScriptStep& step);  // false: not done yet (waiting)
-  bool check(Runtime& runtime, const ScriptStep& step, std::string& why);
+  bool check(Runtime& runtime, const script::Expect& expect, std::string& why);
   void fail(const ScriptStep& step, const std::string& why);
 
   Script script_;

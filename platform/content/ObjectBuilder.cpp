@@ -1,5 +1,6 @@
 #include "platform/content/ObjectBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/content/ContentFiles.h"
@@ -19,12 +20,26 @@ const std::set<std::string> kOverridableObjectKeys = {"name", "tag", "layer", "a
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(Scene& scene, std::string file, const ObjectBuilder* outer)
-    : scene_(scene), file_(std::move(file)), outer_(outer) {}
+    : scene_(scene),
+      file_(std::move(file)),
+      outer_(outer),
+      objectsMade_(outer ? outer->objectsMade_ : std::make_shared<size_t>(0)) {}
 
 bool ObjectBuilder::isBuilding(const std::string& templateFile) const {
   for (const ObjectBuilder* b = this; b; b = b->outer_)
     if (b->file_ == templateFile) return true;
   return false;
+}
+
+std::string ObjectBuilder::loopThrough(const std::string& templateFile) const {
+  std::vector<const std::string*> files;
+  for (const ObjectBuilder* b = this; b; b = b->outer_) {
+    files.push_back(&b->file_);
+    if (b->file_ == templateFile) break;
+  }
+  std::string chain;
+  for (auto f = files.rbegin(); f != files.rend(); ++f) chain += **f + " -> ";
+  return chain + templateFile;
 }
 
 void ObjectBuilder::fail(const std::string& jsonPath, const std::string& problem) const {
@@ -79,8 +94,17 @@ void ObjectBuilder::applyCommon(Object& o, const Json& d, const std::string& p, 
 }
 
 Object& ObjectBuilder::create(const Json& d, const std::string& p, Transform* parent) {
+  int depth = 0;
+  for (const Transform* t = parent; t; t = t->parent()) ++depth;
+  return build(d, p, parent, depth);
+}
+
+Object& ObjectBuilder::build(const Json& d, const std::string& p, Transform* parent, int depth) {
+  if (depth >= kMaxDepth) fail(p, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (++*objectsMade_ > kMaxObjects)
+    fail(p, "more than " + std::to_string(kMaxObjects) + " objects (templates within templates included)");
   if (!d.is_object()) fail(p, "expected an object description, got " + jsonTypeName(d));
-  if (d.contains("template")) return createInstance(d, p, parent);
+  if (d.contains("template")) return createInstance(d, p, parent, depth);
   if (d.contains("overrides")) fail(p + "/overrides", "overrides belong to template instances");
 
   Object& o = scene_.createObject("Object", parent);
@@ -105,12 +129,13 @@ Object& ObjectBuilder::create(const Json& d, const std::string& p, Transform* pa
   if (d.contains("children")) {
     const Json& kids = d["children"];
     if (!kids.is_array()) fail(p + "/children", "expected a list of objects");
-    for (size_t i = 0; i < kids.size(); ++i) create(kids[i], p + "/children/" + std::to_string(i), &o.transform());
+    for (size_t i = 0; i < kids.size(); ++i)
+      build(kids[i], p + "/children/" + std::to_string(i), &o.transform(), depth + 1);
   }
   return o;
 }
 
-Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Transform* parent) {
+Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Transform* parent, int depth) {
   if (!d["template"].is_string()) fail(p + "/template", "expected a template path");
   std::string path = d["template"].get<std::string>();
   std::shared_ptr<Template> t;
@@ -125,10 +150,12 @@ Object& ObjectBuilder::createInstance(const Json& d, const std::string& p, Trans
   }
   if (d.contains("components") || d.contains("children"))
     fail(p, "a template instance takes overrides, not components or children");
-  if (isBuilding(t->path)) fail(p + "/template", "template \"" + path + "\" contains itself");
+  if (isBuilding(t->path))
+    fail(p + "/template", "template \"" + path + "\" contains itself (" + loopThrough(t->path) + ")");
   // The template's own ids and references stay inside it; the instance is one object here.
   ObjectBuilder inner(scene_, t->path, this);
-  Object& root = inner.create(*t->root, "", parent);
+  --*objectsMade_;  // the instance's root is counted again as the template's root
+  Object& root = inner.build(*t->root, "", parent, depth);
   inner.applyFields();
   created_.insert(created_.end(), inner.created().begin(), inner.created().end());
   applyCommon(root, d, p, true);

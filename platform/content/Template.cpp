@@ -8,24 +8,47 @@
 
 namespace tf {
 
+namespace {
+
+// Where a byte of the text is, as a person finds it in an editor.
+std::string lineAndColumn(const std::string& text, size_t byte) {
+  size_t line = 1, col = 1;
+  for (size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// The library's message without its "[json.exception.…] " tag.
+std::string problemOf(const Json::exception& e) {
+  std::string what = e.what();
+  const auto tagEnd = what.find("] ");
+  return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
+}
+
+}  // namespace
+
 Json parseContentJson(const std::string& text, const std::string& file) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
-    // Turn the byte offset into a line and column a person can find.
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
     std::string what = e.what();
     auto pos = what.find("parse error");
-    throw ContentError(file, "line " + std::to_string(line) + ", column " + std::to_string(col),
+    throw ContentError(file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1),
                        "bad JSON: " + (pos == std::string::npos ? what : what.substr(pos)));
+  } catch (const Json::exception& e) {
+    // A number past a double's range (1e400) stops the parser without a position; the
+    // number itself, quoted in the message, shows where it is.
+    const std::string problem = problemOf(e);
+    const auto open = problem.find('\''), close = problem.rfind('\'');
+    size_t at = std::string::npos;
+    if (open != std::string::npos && close > open) at = text.find(problem.substr(open + 1, close - open - 1));
+    throw ContentError(file, at == std::string::npos ? "" : lineAndColumn(text, at), "bad JSON: " + problem);
   }
 }
 

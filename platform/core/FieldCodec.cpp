@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Json.h"
 
@@ -38,15 +39,37 @@ std::shared_ptr<void> NullFieldReader::asset(std::type_index, const std::string&
 
 namespace json {
 
-long long readInteger(const Json& j) {
-  if (j.is_number_integer()) return j.get<long long>();
-  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) return static_cast<long long>(j.get<double>());
-  throw FieldError("expected an integer, got " + jsonTypeName(j));
+long long readInteger(const Json& j, long long least, long long most) {
+  bool fits = false;
+  long long n = 0;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<unsigned long long>();
+    fits = most >= 0 && u <= static_cast<unsigned long long>(most);
+    n = fits ? static_cast<long long>(u) : 0;
+  } else if (j.is_number_integer()) {
+    n = j.get<long long>();
+    fits = n >= least && n <= most;
+  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    // 2^63 is the first double past a long long; converting it or more is undefined.
+    const double d = j.get<double>();
+    fits = d >= static_cast<double>(least) && d <= static_cast<double>(most) && d < 9223372036854775808.0;
+    n = fits ? static_cast<long long>(d) : 0;
+  } else {
+    throw FieldError("expected an integer, got " + jsonTypeName(j));
+  }
+  if (!fits) {
+    throw FieldError("the number " + j.dump() + " is out of range " + std::to_string(least) + ".." +
+                     std::to_string(most));
+  }
+  return n;
 }
 
-double readNumber(const Json& j) {
+double readNumber(const Json& j, bool toFloat) {
   if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
-  return j.get<double>();
+  const double n = j.get<double>();
+  if (toFloat && std::abs(n) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw FieldError("the number " + j.dump() + " is out of range of a 32-bit float");
+  return n;
 }
 
 void writeInteger(Json& out, long long v) { out = v; }
@@ -62,7 +85,7 @@ int readEnum(const Json& j, const std::vector<std::string>* names) {
     throw FieldError("unknown value \"" + j.get<std::string>() + "\"; expected one of " + all);
   }
   if (!j.is_number_integer()) throw FieldError("expected an enumeration value, got " + jsonTypeName(j));
-  int n = j.get<int>();
+  const int n = static_cast<int>(readInteger(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   if (names && (n < 0 || n >= static_cast<int>(names->size())))
     throw FieldError("enumeration value " + std::to_string(n) + " is out of range 0.." +
                      std::to_string(names->size() - 1));
@@ -118,7 +141,7 @@ void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
     throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + " of numbers");
-    out[i] = j[i].get<float>();
+    out[i] = static_cast<float>(json::readNumber(j[i], true));
   }
 }
 }  // namespace

@@ -5,6 +5,8 @@
 // The codecs only pass JSON values along: every look inside a value happens in
 // FieldCodec.cpp, so this header (and Describe.h, which builds descriptions from it)
 // compiles without the JSON library. Code that parses or builds values includes Json.h.
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +50,11 @@ std::string jsonTypeName(const Json& j);
 // The looks inside a value that the codec templates need; each throws FieldError
 // saying what it expected.
 namespace json {
-long long readInteger(const Json& j);  // a whole number, also written as 3.0
-double readNumber(const Json& j);
+// A whole number (also written as 3.0) from least to most: 1e30 or 4294967296 for an int is
+// refused, not cut down to fit.
+long long readInteger(const Json& j, long long least, long long most);
+// A number; past a float's range it is refused when it is to be one, not made infinite.
+double readNumber(const Json& j, bool toFloat);
 void writeInteger(Json& out, long long v);
 void writeUnsigned(Json& out, unsigned long long v);
 void writeNumber(Json& out, double v);
@@ -73,7 +78,12 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static void read(const Json& j, T& v, FieldReader&) { v = static_cast<T>(json::readInteger(j)); }
+  static void read(const Json& j, T& v, FieldReader&) {
+    using Limits = std::numeric_limits<T>;
+    constexpr auto most = static_cast<long long>(
+        std::min<unsigned long long>(Limits::max(), std::numeric_limits<long long>::max()));
+    v = static_cast<T>(json::readInteger(j, static_cast<long long>(Limits::min()), most));
+  }
   static void write(const T& v, Json& out) {
     if constexpr (std::is_signed_v<T>)
       json::writeInteger(out, v);
@@ -84,7 +94,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void read(const Json& j, T& v, FieldReader&) { v = static_cast<T>(json::readNumber(j)); }
+  static void read(const Json& j, T& v, FieldReader&) {
+    v = static_cast<T>(json::readNumber(j, std::is_same_v<T, float>));
+  }
   static void write(const T& v, Json& out) { json::writeNumber(out, v); }
 };
 

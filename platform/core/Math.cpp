@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tf {
 
@@ -49,6 +50,12 @@ Vec3 eulerFromQuat(const Quat& q) {
 }
 
 float clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
+
+int addSaturated(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
 Quat lerp(const Quat& a, const Quat& b, float t) {

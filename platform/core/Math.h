@@ -31,6 +31,9 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 Quat lerp(const Quat& a, const Quat& b, float t);
 float clamp01(float t);
 
+// a + b, held at the int's least or greatest value instead of overflowing (scores, balances).
+int addSaturated(int a, int b);
+
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));  // forward is -Z
 
 }  // namespace tf

@@ -34,12 +34,18 @@ struct Reader {
     const auto& buffer = model.buffers[view.buffer];
     int componentSize = tinygltf::GetComponentSizeInBytes(acc.componentType);
     if (componentSize <= 0) fail("unknown component type");
-    size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(componentSize * components);
-    size_t start = view.byteOffset + acc.byteOffset;
-    size_t need =
-        acc.count == 0 ? 0 : start + stride * (acc.count - 1) + static_cast<size_t>(componentSize * components);
-    if (need > buffer.data.size() || view.byteOffset + view.byteLength > buffer.data.size())
-      fail("accessor reaches past its buffer");
+    const auto element = static_cast<size_t>(componentSize * components);
+    const size_t stride = view.byteStride ? view.byteStride : element;
+    // Every sum and product is checked: a count chosen so that the last element's offset
+    // wraps around would otherwise pass for a small accessor and read far past the buffer.
+    size_t start = 0, viewEnd = 0, last = 0, end = 0;
+    const bool wraps = __builtin_add_overflow(view.byteOffset, acc.byteOffset, &start) ||
+                       __builtin_add_overflow(view.byteOffset, view.byteLength, &viewEnd) ||
+                       (acc.count > 0 && (__builtin_mul_overflow(stride, acc.count - 1, &last) ||
+                                          __builtin_add_overflow(start, last, &end) ||
+                                          __builtin_add_overflow(end, element, &end)));
+    if (wraps || viewEnd > buffer.data.size() || end > viewEnd)
+      fail("accessor " + std::to_string(accessorIndex) + " reaches past its buffer view");
     for (size_t i = 0; i < acc.count; ++i) {
       const unsigned char* p = buffer.data.data() + start + stride * i;
       float out[4] = {0, 0, 0, 0};
@@ -113,6 +119,10 @@ struct Reader {
     sub.firstIndex = static_cast<uint32_t>(mesh.indices.size());
     sub.modelMaterial = prim.material;
     if (prim.indices >= 0) {
+      // Indices are unsigned integers; a float one could hold a value no index converts from.
+      if (prim.indices < static_cast<int>(model.accessors.size()) &&
+          model.accessors[prim.indices].componentType == TINYGLTF_COMPONENT_TYPE_FLOAT)
+        fail("accessor " + std::to_string(prim.indices) + " holds indices as floats");
       forEach(prim.indices, 1, [&](size_t, const float* f) {
         auto i = static_cast<uint32_t>(f[0]);
         if (i >= count) fail("an index points past the vertices");
@@ -138,16 +148,20 @@ struct Reader {
     }
   }
 
-  void addNode(int index, const Mat4& parent, Mesh& mesh, int depth) const {
+  void addNode(int index, const Mat4& parent, Mesh& mesh, int depth, std::vector<bool>& placed) const {
     if (index < 0 || index >= static_cast<int>(model.nodes.size())) fail("node out of range");
     if (depth > 64) fail("nodes nest too deep (a cycle?)");
+    // Nodes form a tree: one reached twice would be drawn twice, and a few shared children
+    // nested a few times over would multiply without end.
+    if (placed[static_cast<size_t>(index)]) fail("node " + std::to_string(index) + " has two parents");
+    placed[static_cast<size_t>(index)] = true;
     const auto& node = model.nodes[index];
     Mat4 world = parent * nodeMatrix(node);
     if (node.mesh >= 0) {
       if (node.mesh >= static_cast<int>(model.meshes.size())) fail("mesh out of range");
       for (auto& prim : model.meshes[node.mesh].primitives) addPrimitive(prim, world, mesh);
     }
-    for (int child : node.children) addNode(child, world, mesh, depth + 1);
+    for (int child : node.children) addNode(child, world, mesh, depth + 1, placed);
   }
 };
 
@@ -254,10 +268,17 @@ std::shared_ptr<Mesh> parseGltfModel(const std::string& bytes, const std::string
   }
   Reader reader{model, path};
   int sceneIndex = model.defaultScene >= 0 ? model.defaultScene : 0;
+  std::vector<bool> placed(model.nodes.size(), false);
   if (sceneIndex < static_cast<int>(model.scenes.size())) {
-    for (int node : model.scenes[sceneIndex].nodes) reader.addNode(node, Mat4(1), *mesh, 0);
+    for (int node : model.scenes[sceneIndex].nodes) reader.addNode(node, Mat4(1), *mesh, 0, placed);
   } else {
-    for (int i = 0; i < static_cast<int>(model.nodes.size()); ++i) reader.addNode(i, Mat4(1), *mesh, 0);
+    // Without a scene the model is its nodes that are nobody's child, each with its children.
+    std::vector<bool> isChild(model.nodes.size(), false);
+    for (const auto& node : model.nodes)
+      for (int child : node.children)
+        if (child >= 0 && child < static_cast<int>(model.nodes.size())) isChild[static_cast<size_t>(child)] = true;
+    for (int i = 0; i < static_cast<int>(model.nodes.size()); ++i)
+      if (!isChild[static_cast<size_t>(i)]) reader.addNode(i, Mat4(1), *mesh, 0, placed);
   }
   for (auto& sub : mesh->submeshes)
     if (sub.modelMaterial >= static_cast<int>(mesh->modelMaterials.size())) sub.modelMaterial = -1;

@@ -46,7 +46,7 @@ std::shared_ptr<Material> parseMaterial(Runtime& runtime, const std::string& tex
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // bad syntax, or a number past a double's range
     throw std::runtime_error("material " + path + ": not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw std::runtime_error("material " + path + ": expected an object, got " + jsonTypeName(j));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
@@ -30,7 +31,7 @@ void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
 }
 
 void ParticleSystem::awake() {
-  particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 100000)));
+  particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kMostParticles)));
   playing_ = playOnAwake;
 }
 
@@ -47,10 +48,13 @@ void ParticleSystem::Clear() {
   pendingBurst_ = 0;
 }
 
-void ParticleSystem::emit(int n) { pendingBurst_ += std::max(0, n); }
+void ParticleSystem::emit(int n) {
+  // Bursts beyond any system's room add nothing, so the count stops before it could overflow.
+  pendingBurst_ = static_cast<int>(std::min<int64_t>(int64_t{pendingBurst_} + std::max(0, n), kMostParticles));
+}
 
 void ParticleSystem::spawn(Random& random) {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(particles_.size()) >= std::min(maxParticles, kMostParticles)) return;
   const Transform& t = transform();
   // A direction inside the cone around the object's up axis.
   float cone = glm::radians(std::clamp(spread, 0.f, 180.f));
@@ -81,9 +85,14 @@ void ParticleSystem::advance(float dt, Random& random) {
   particles_.erase(
       std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }),
       particles_.end());
-  if (playing_) emitDebt_ += std::max(rate, 0.f) * dt;
-  int due = static_cast<int>(emitDebt_) + pendingBurst_;
-  emitDebt_ -= static_cast<int>(emitDebt_);
+  // Never more is owed than fits: an absurd rate (1e9, 1e30 or infinite per second) fills the
+  // system and stops there, instead of spinning through spawns that cannot happen or
+  // converting a number no int holds.
+  const int room = std::max(0, std::min(maxParticles, kMostParticles) - static_cast<int>(particles_.size()));
+  if (playing_ && rate > 0 && dt > 0) emitDebt_ = std::fmin(emitDebt_ + rate * dt, static_cast<float>(room) + 1);
+  const int owed = static_cast<int>(emitDebt_);
+  emitDebt_ -= static_cast<float>(owed);
+  const int due = static_cast<int>(std::min<int64_t>(int64_t{owed} + pendingBurst_, room));
   pendingBurst_ = 0;
   for (int i = 0; i < due; ++i) spawn(random);
 }

@@ -24,7 +24,9 @@ class ParticleSystem : public Component {
   float endSize = 0.8f;
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 0};
-  int maxParticles = 256;
+  int maxParticles = 256;  // held at kMostParticles
+  // A system's own ceiling whatever its content says: a phone draws nothing like it.
+  static constexpr int kMostParticles = 100000;
   bool additive = false;   // glowing sparks add light; smoke and dust blend
   Asset<Texture> texture;  // a soft round spot when empty
 

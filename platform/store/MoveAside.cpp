@@ -2,7 +2,11 @@
 
 #include <array>
 #include <ctime>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+
+#include "platform/store/SqliteConnection.h"
 
 namespace tf {
 namespace {
@@ -49,6 +53,44 @@ std::filesystem::path moveAside(const std::filesystem::path& file,
     std::filesystem::rename(from, to);
   }
   return target;
+}
+
+void createFolderOf(const std::filesystem::path& file, const DatabaseNames& names) {
+  if (!file.has_parent_path()) return;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) {
+    throw std::runtime_error(names.error + " " + file.string() +
+                             ": cannot create its folder: " + error.message());
+  }
+}
+
+void openOrMoveAside(const std::filesystem::path& file, const DatabaseNames& names,
+                     const std::function<void(const std::string&)>& log,
+                     const std::function<void()>& open) {
+  const std::string prefix = names.error + " " + file.string() + ": ";
+  try {
+    open();
+    return;
+  } catch (const SqliteOpenError& error) {
+    if (!error.damaged() || !std::filesystem::exists(std::filesystem::symlink_status(file))) {
+      throw std::runtime_error(prefix + error.what());
+    }
+    std::filesystem::path aside;
+    try {
+      aside = moveAside(file, std::chrono::system_clock::now());
+    } catch (const std::filesystem::filesystem_error& moveError) {
+      throw std::runtime_error(prefix + "unusable (" + error.what() +
+                               ") and cannot be moved aside: " + moveError.what());
+    }
+    log(names.log + " " + file.string() + " was unusable (" + error.what() + "); moved it to " +
+        aside.string() + " and started a fresh one");
+  }
+  try {
+    open();
+  } catch (const SqliteOpenError& error) {
+    throw std::runtime_error(prefix + "cannot start a fresh one: " + error.what());
+  }
 }
 
 }  // namespace tf

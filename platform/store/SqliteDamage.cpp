@@ -5,19 +5,11 @@
 namespace tf {
 
 bool isSqliteFileDamage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_INTERRUPT:
-      return false;
-    default:
-      return true;
-  }
+  // Everything else (cannot open, read-only, busy, disk full, I/O errors) may pass when the
+  // surroundings change, and moving a healthy save aside for it would reset the player's
+  // progress.
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 }  // namespace tf

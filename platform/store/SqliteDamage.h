@@ -2,9 +2,8 @@
 
 namespace tf {
 
-// Whether an SQLite result code blames the database file's contents (the file may be
-// moved aside) rather than its surroundings: locked, busy, read-only, disk full,
-// out of memory, interrupted.
+// Whether an SQLite result code blames the database file's contents (SQLite finds it corrupt
+// or not a database at all), so that the file may be moved aside.
 bool isSqliteFileDamage(int resultCode);
 
 }  // namespace tf

@@ -8,46 +8,10 @@
 
 #include "platform/store/MoveAside.h"
 #include "platform/store/StoreDatabase.h"
+#include "platform/store/StoreLock.h"
 
 namespace tf {
 namespace {
-
-struct Opened {
-  std::unique_ptr<StoreDatabase> db;
-  StoreDatabase::Contents contents;
-};
-
-Opened openDatabase(const std::filesystem::path& file) {
-  Opened opened{std::make_unique<StoreDatabase>(file), {}};
-  opened.contents = opened.db->load();
-  return opened;
-}
-
-// Opens the file, or moves a damaged one aside and starts afresh in its place.
-Opened openOrReplace(const std::filesystem::path& file, const Store::LogFn& log) {
-  const std::string name = file.string();
-  try {
-    return openDatabase(file);
-  } catch (const StoreOpenError& error) {
-    if (!error.damaged() || !std::filesystem::exists(std::filesystem::symlink_status(file))) {
-      throw std::runtime_error("Store: cannot open " + name + ": " + error.what());
-    }
-    std::filesystem::path aside;
-    try {
-      aside = moveAside(file, std::chrono::system_clock::now());
-    } catch (const std::filesystem::filesystem_error& moveError) {
-      throw std::runtime_error("Store: " + name + " is unusable (" + error.what() +
-                               ") and cannot be moved aside: " + moveError.what());
-    }
-    log("Store: " + name + " was unusable (" + error.what() + "); moved it to " + aside.string() +
-        " and started a fresh store");
-  }
-  try {
-    return openDatabase(file);
-  } catch (const StoreOpenError& error) {
-    throw std::runtime_error("Store: cannot create a fresh store at " + name + ": " + error.what());
-  }
-}
 
 // nlohmann prints a double with up to 17 digits, which would show 0.1f as 0.10000000149011612.
 // The float's own shortest decimal shows 0.1 and still reads back as the same float.
@@ -60,31 +24,76 @@ nlohmann::json floatJson(float value) {
   return shortest;
 }
 
+nlohmann::json toJson(const std::map<std::string, StoreValue>& values) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : values) {
+    if (const int* number = std::get_if<int>(&value)) {
+      out[key] = *number;
+    } else if (const float* real = std::get_if<float>(&value)) {
+      out[key] = floatJson(*real);
+    } else {
+      out[key] = std::get<std::string>(value);
+    }
+  }
+  return out;
+}
+
+// The keys quoted, at most a few of them: a hand-edited file may hold thousands.
+std::string someKeys(const std::vector<std::string>& keys) {
+  constexpr size_t kShown = 5;
+  std::string text;
+  for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+    text += (i ? ", \"" : "\"") + keys[i] + "\"";
+  }
+  if (keys.size() > kShown) text += " and " + std::to_string(keys.size() - kShown) + " more";
+  return text;
+}
+
+const DatabaseNames kNames{"Store: the save file", "Store: the save file"};
+
 }  // namespace
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file, LogFn log) {
   if (!log) log = [](const std::string&) {};
-  if (file.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-      throw std::runtime_error("Store: cannot create the folder " + file.parent_path().string() +
-                               ": " + error.message());
-    }
+  createFolderOf(file, kNames);
+  // Locked before anything may be moved aside: the other copy could be using the file.
+  auto lock = std::make_unique<StoreLock>(file);
+  std::unique_ptr<StoreDatabase> db;
+  StoreDatabase::Contents contents;
+  openOrMoveAside(file, kNames, log, [&] {
+    // A connection that found the file damaged is closed before the file is moved aside.
+    auto opened = std::make_unique<StoreDatabase>(file);
+    contents = opened->load();
+    db = std::move(opened);
+  });
+  if (const size_t count = contents.unreadableKeys.size(); count > 0) {
+    log("Store: ignoring " + std::to_string(count) +
+        (count == 1 ? " unreadable entry of " : " unreadable entries of ") + file.string() + " (" +
+        someKeys(contents.unreadableKeys) +
+        "): each stays in the file until the game saves that key again, which replaces it");
   }
-  Opened opened = openOrReplace(file, log);
-  if (opened.contents.unreadableRows > 0) {
-    log("Store: ignoring " + std::to_string(opened.contents.unreadableRows) +
-        " unreadable entries of " + file.string() + " (left in the file)");
-  }
-  return std::unique_ptr<Store>(
-      new Store(file, std::move(log), std::move(opened.db), std::move(opened.contents.values)));
+  return std::unique_ptr<Store>(new Store(file, std::move(log), std::move(lock), std::move(db),
+                                          std::move(contents.values)));
 }
 
-Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
-             std::map<std::string, StoreValue> values)
+std::optional<nlohmann::json> Store::dumpFile(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file))) return std::nullopt;
+  try {
+    return toJson(StoreDatabase(file, StoreDatabase::ReadOnly{}).load().values);
+  } catch (const SqliteOpenError& error) {
+    if (error.damaged()) {
+      throw std::runtime_error("the save file " + file.string() + " is damaged (" + error.what() +
+                               "); it is left as it is, and the game will move it aside");
+    }
+    throw std::runtime_error("the save file " + file.string() + " cannot be read: " + error.what());
+  }
+}
+
+Store::Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreLock> lock,
+             std::unique_ptr<StoreDatabase> db, std::map<std::string, StoreValue> values)
     : file_(std::move(file)),
       log_(std::move(log)),
+      lock_(std::move(lock)),
       db_(std::move(db)),
       values_(std::move(values)) {}
 
@@ -120,19 +129,7 @@ void Store::setFloat(const std::string& key, float value) { set(key, value); }
 
 void Store::setString(const std::string& key, const std::string& value) { set(key, value); }
 
-nlohmann::json Store::dump() const {
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    if (const int* number = std::get_if<int>(&value)) {
-      out[key] = *number;
-    } else if (const float* real = std::get_if<float>(&value)) {
-      out[key] = floatJson(*real);
-    } else {
-      out[key] = std::get<std::string>(value);
-    }
-  }
-  return out;
-}
+nlohmann::json Store::dump() const { return toJson(values_); }
 
 const std::filesystem::path& Store::file() const { return file_; }
 

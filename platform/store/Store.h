@@ -14,6 +14,7 @@
 namespace tf {
 
 class StoreDatabase;
+class StoreLock;
 
 // Everything the game remembers between runs: string keys (case-sensitive) holding a 32-bit
 // int, a 32-bit float or a UTF-8 string, kept in one SQLite file.
@@ -23,18 +24,25 @@ class StoreDatabase;
 // write that cannot reach the disk still counts for later reads in this run, is logged, and
 // is tried again with the next write and on close.
 //
-// Open one Store per file per process: two would not see each other's writes.
+// One Store at a time uses a file: a second one, in this process or another, is refused
+// while the first is open, since each would save its own values over the other's.
 class Store {
  public:
   using LogFn = std::function<void(const std::string&)>;
 
-  // Opens (creating the file and its folder if needed) the store. A file that cannot be
-  // opened, is not a database, fails its integrity check or holds an unusable table is moved
-  // aside as "<name>.corrupt-YYYYMMDD-HHMMSS" (UTC, with its -wal/-shm/-journal), a fresh
-  // store is started in its place, and log() is told in one line. A file that is merely
-  // locked by another process, or a disk that is full, leaves the file alone and throws.
-  // Throws std::runtime_error when no usable store can be had.
+  // Opens (creating the file and its folder if needed) the store. A file that SQLite finds
+  // corrupt or not a database, that fails its integrity check or holds a table of another
+  // shape is moved aside as "<name>.corrupt-YYYYMMDD-HHMMSS" (UTC, with its
+  // -wal/-shm/-journal), a fresh store is started in its place, and log() is told in one line.
+  // Anything else (the file in use by another copy of the game, a folder or disk that cannot
+  // be written, a -wal or -shm that cannot be opened, too many open files, a full disk) leaves
+  // the file alone and throws std::runtime_error saying what is wrong.
   static std::unique_ptr<Store> open(const std::filesystem::path& file, LogFn log);
+
+  // The store at file as dump() would show it, read without changing anything: no folder or
+  // file is created, nothing is moved aside, no other copy of the game is kept out. Nothing
+  // when there is no file. Throws std::runtime_error when the file is damaged or unreadable.
+  static std::optional<nlohmann::json> dumpFile(const std::filesystem::path& file);
 
   ~Store();
   Store(const Store&) = delete;
@@ -64,8 +72,8 @@ class Store {
   const std::filesystem::path& file() const;
 
  private:
-  Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreDatabase> db,
-        std::map<std::string, StoreValue> values);
+  Store(std::filesystem::path file, LogFn log, std::unique_ptr<StoreLock> lock,
+        std::unique_ptr<StoreDatabase> db, std::map<std::string, StoreValue> values);
 
   void set(const std::string& key, StoreValue value);
   // Writes every key whose latest value is not on disk yet; on failure keeps the rest and
@@ -76,6 +84,7 @@ class Store {
 
   std::filesystem::path file_;
   LogFn log_;
+  std::unique_ptr<StoreLock> lock_;  // released after the database is closed
   std::unique_ptr<StoreDatabase> db_;
   std::map<std::string, StoreValue> values_;
   std::set<std::string> unsaved_;

@@ -1,5 +1,4 @@
 #include "platform/store/StoreDatabase.h"
-#include "platform/store/SqliteDamage.h"
 
 #include <sqlite3.h>
 
@@ -18,17 +17,14 @@ constexpr const char* kIntType = "int";
 constexpr const char* kFloatType = "float";
 constexpr const char* kStringType = "string";
 
-std::string columnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string();
-}
+// What the statements below need of the table.
+constexpr std::initializer_list<const char*> kColumns = {"key", "type", "value"};
 
-std::optional<StoreValue> readValue(sqlite3_stmt* row, const std::string& type) {
-  const int storage = sqlite3_column_type(row, 2);
-  if (type == kStringType && storage == SQLITE_TEXT) return columnText(row, 2);
+std::optional<StoreValue> readValue(const SqliteStatement& row, const std::string& type) {
+  const int storage = row.columnType(2);
+  if (type == kStringType && storage == SQLITE_TEXT) return row.columnText(2);
   if (storage != SQLITE_INTEGER) return std::nullopt;
-  const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+  const int64_t number = row.columnInt64(2);
   if (type == kIntType && number >= std::numeric_limits<int32_t>::min() &&
       number <= std::numeric_limits<int32_t>::max()) {
     return static_cast<int>(number);
@@ -41,113 +37,57 @@ std::optional<StoreValue> readValue(sqlite3_stmt* row, const std::string& type) 
 
 }  // namespace
 
-StoreOpenError::StoreOpenError(const std::string& what, bool damaged)
-    : std::runtime_error(what), damaged_(damaged) {}
-
-void StoreDatabase::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
-void StoreDatabase::Finalize::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
-
-StoreDatabase::StoreDatabase(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  const int rc =
-      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  db_.reset(db);
-  if (rc != SQLITE_OK) fail(rc, "open");
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // Everything that may find the file unusable runs before the switch to WAL, which would
-  // rewrite the header of a file that is about to be moved aside.
-  checkIntegrity();
+StoreDatabase::StoreDatabase(const std::filesystem::path& file)
+    : db_(file, SqliteConnection::Access::CreateReadWrite, kBusyTimeoutMs) {
+  db_.checkIntegrity();
   // No affinity on value: ints and float bit patterns stay INTEGER, strings stay TEXT.
-  exec(
+  db_.exec(
       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
       " WITHOUT ROWID");
-  write_ = prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
-  exec("PRAGMA journal_mode=WAL");
-  exec("PRAGMA synchronous=FULL");
+  db_.hasTable("kv", kColumns);
+  write_ = db_.prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)");
+  db_.exec("PRAGMA journal_mode=WAL");
+  db_.exec("PRAGMA synchronous=FULL");
+}
+
+StoreDatabase::StoreDatabase(const std::filesystem::path& file, ReadOnly)
+    : db_(file, SqliteConnection::Access::ReadOnly, kBusyTimeoutMs) {
+  db_.checkIntegrity();
+  // A file without the table (an empty one) holds no values yet.
+  hasTable_ = db_.hasTable("kv", kColumns);
 }
 
 StoreDatabase::Contents StoreDatabase::load() const {
   Contents contents;
-  Statement select = prepare("SELECT key, type, value FROM kv");
+  if (!hasTable_) return contents;
+  SqliteStatement select = db_.prepare("SELECT key, type, value FROM kv");
   int rc;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+  while ((rc = select.step()) == SQLITE_ROW) {
     std::optional<StoreValue> value;
-    if (sqlite3_column_type(select.get(), 0) == SQLITE_TEXT) {
-      value = readValue(select.get(), columnText(select.get(), 1));
-    }
+    if (select.columnType(0) == SQLITE_TEXT) value = readValue(select, select.columnText(1));
     if (value) {
-      contents.values.emplace(columnText(select.get(), 0), std::move(*value));
+      contents.values.emplace(select.columnText(0), std::move(*value));
     } else {
-      ++contents.unreadableRows;
+      contents.unreadableKeys.push_back(select.columnText(0));
     }
   }
-  if (rc != SQLITE_DONE) fail(rc, "read");
+  if (rc != SQLITE_DONE) db_.fail(rc, "read");
   return contents;
 }
 
 std::optional<std::string> StoreDatabase::write(const std::string& key, const StoreValue& value) {
-  sqlite3_stmt* statement = write_.get();
-  // SQLITE_STATIC: the strings outlive the statement's use, which ends with the reset below.
-  int rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (!write_) return "the store was opened only for reading";
+  write_.bind(1, key);
   if (const int* number = std::get_if<int>(&value)) {
-    if (rc == SQLITE_OK) rc = sqlite3_bind_text(statement, 2, kIntType, -1, SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(statement, 3, *number);
+    write_.bind(2, kIntType).bind(3, int64_t{*number});
   } else if (const float* real = std::get_if<float>(&value)) {
     // The bit pattern, not a REAL: SQLite turns NaN into NULL and -0.0 into 0.
-    if (rc == SQLITE_OK) rc = sqlite3_bind_text(statement, 2, kFloatType, -1, SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(*real));
+    write_.bind(2, kFloatType).bind(3, int64_t{std::bit_cast<uint32_t>(*real)});
   } else {
-    const std::string& text = std::get<std::string>(value);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_text(statement, 2, kStringType, -1, SQLITE_STATIC);
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()),
-                             SQLITE_STATIC);
-    }
+    write_.bind(2, kStringType).bind(3, std::get<std::string>(value));
   }
   // Outside a transaction each step is its own commit: done means on disk.
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  std::optional<std::string> error;
-  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_.get());
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return error;
-}
-
-void StoreDatabase::exec(const char* sql) {
-  const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) fail(rc, sql);
-}
-
-StoreDatabase::Statement StoreDatabase::prepare(const char* sql) const {
-  sqlite3_stmt* statement = nullptr;
-  const int rc =
-      sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-  Statement owned(statement);
-  if (rc != SQLITE_OK) fail(rc, sql);
-  return owned;
-}
-
-void StoreDatabase::checkIntegrity() {
-  Statement check = prepare("PRAGMA quick_check");
-  const int rc = sqlite3_step(check.get());
-  if (rc != SQLITE_ROW) fail(rc, "integrity check");
-  const std::string verdict = columnText(check.get(), 0);
-  if (verdict != "ok") throwOpenError("integrity check failed: " + verdict, true);
-}
-
-void StoreDatabase::fail(int rc, const std::string& step) const {
-  const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-  throwOpenError(step + ": " + message, isSqliteFileDamage(rc));
-}
-
-void StoreDatabase::throwOpenError(const std::string& what, bool damaged) const {
-  // A damaged file goes aside as it was found: closing must not fold its write-ahead log into
-  // it (and delete the log) on the way out.
-  if (damaged && db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  throw StoreOpenError(what, damaged);
+  return write_.execute();
 }
 
 }  // namespace tf

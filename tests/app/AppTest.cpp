@@ -15,14 +15,7 @@ namespace fs = std::filesystem;
 using tf::test::runGame;
 std::string slurp(const fs::path& p) { return tf::test::readWholeFile(p); }
 
-struct AppTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 (std::string("tf_app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct AppTest : tf::test::GameFolderTest {
   std::string data() const { return " --data-dir " + (dir / "data").string(); }
 };
 

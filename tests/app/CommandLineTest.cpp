@@ -38,5 +38,21 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
   }
 }
 
+TEST(CommandLineTest, FrameTimeIsBoundedBelowSoThatARunEnds) {
+  // Below a millisecond a frame barely moves the clock: --seconds would never be reached.
+  const std::pair<const char*, bool> cases[] = {
+      {"1e-30", false}, {"1e-9", false}, {"0.0009", false}, {"0.001", true},
+      {"0.0166667", true}, {"0.1", true}, {"0.1001", false}, {"-0.01", false},
+  };
+  for (const auto& [value, accepted] : cases) {
+    std::string error;
+    const auto cl = parse({"--headless", "--fixed-dt", value, "--seconds", "3600"}, &error);
+    EXPECT_EQ(cl.has_value(), accepted) << value;
+    if (!accepted) {
+      EXPECT_NE(error.find("at least 0.001"), std::string::npos) << value << ": " << error;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tf

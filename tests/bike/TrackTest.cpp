@@ -133,7 +133,8 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   bool leaning = false, crashedBeforeTheWall = false;
   float lastX = 0, turned = 0;  // unwrapped pitch change, degrees
   float lastZ = eulerFromQuat(track.bike().body->rotation()).z;
-  track.ride(20, [&] {
+  // A structured binding is captured through a copy of its own: clang 14 refuses it otherwise.
+  track.ride(20, [&, flip = flip] {
     Motorcycle_Controller& b = track.bike();
     float x = b.body->position().x, z = eulerFromQuat(b.body->rotation()).z;
     if (x < 220) turned += deltaAngle(lastZ, z);

@@ -10,64 +10,13 @@
 #include "platform/core/Describe.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "tests/support/SampleComponent.h"
 
 namespace tf {
 namespace {
 
-enum class Mood { Calm, Wild };
-}  // namespace
-}  // namespace tf
-TF_ENUM(tf::Mood, "Calm", "Wild");
-
-namespace tf {
-namespace {
-
-struct Stats {
-  int speed = 0;
-  std::string label;
-  static void describeRecord(Fields<Stats>& f) { f.field("speed", &Stats::speed).field("label", &Stats::label); }
-};
-
-// A component with one field of each kind a scene file can set.
-class Sample : public Component {
- public:
-  int count = 0;
-  float weight = 0;
-  bool on = false;
-  std::string title;
-  Vec3 offset{0};
-  Color tint;
-  Mood mood = Mood::Calm;
-  ObjectRef other;
-  Ref<Sample> peer;
-  std::vector<ObjectRef> list;
-  Stats stats;
-  Asset<Template> spawn;
-  int wakes = 0;                 // live state: counted by the component itself
-  static inline int sLoads = 0;  // class-level: survives scene loads
-  static void describe(ClassBuilder<Sample>& c) {
-    c.field("count", &Sample::count)
-        .field("weight", &Sample::weight)
-        .field("on", &Sample::on)
-        .field("title", &Sample::title)
-        .field("offset", &Sample::offset)
-        .field("tint", &Sample::tint)
-        .field("mood", &Sample::mood)
-        .field("other", &Sample::other)
-        .field("peer", &Sample::peer)
-        .field("list", &Sample::list)
-        .field("stats", &Sample::stats)
-        .field("spawn", &Sample::spawn)
-        .state("wakes", &Sample::wakes)
-        .staticField("loads", &Sample::sLoads);
-  }
-
- protected:
-  void awake() override {
-    ++sLoads;
-    ++wakes;
-  }
-};
+using test::Sample;
+using test::Mood;
 
 struct ContentTest : ::testing::Test {
   std::filesystem::path dir = std::filesystem::temp_directory_path() /

@@ -125,6 +125,29 @@ TEST_F(StoreRecoveryTest, UnreadableEntriesAreSkippedLoggedAndKeptInTheFile) {
   EXPECT_EQ(RawConnection(file()).count("kv"), 4);
 }
 
+TEST_F(StoreRecoveryTest, TheLogSaysAnUnreadableEntryLastsUntilTheGameSavesItsKeyAgain) {
+  {
+    RawConnection raw(file());
+    raw.exec(
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"
+        " WITHOUT ROWID");
+    raw.exec("INSERT INTO kv VALUES('Huge', 'int', 1099511627776), ('Odd', 'colour', 1)");
+  }
+  open()->setInt("Huge", 3);
+  ASSERT_EQ(logs_.size(), 1u);
+  EXPECT_NE(logs_[0].find("\"Huge\", \"Odd\""), std::string::npos) << logs_[0];
+  EXPECT_NE(logs_[0].find("until the game saves that key again, which replaces it"),
+            std::string::npos)
+      << logs_[0];
+
+  auto store = open();
+  EXPECT_EQ(store->getInt("Huge"), 3);
+  ASSERT_EQ(logs_.size(), 2u);
+  EXPECT_NE(logs_[1].find("ignoring 1 unreadable entry"), std::string::npos) << logs_[1];
+  EXPECT_NE(logs_[1].find("\"Odd\""), std::string::npos) << logs_[1];
+  EXPECT_EQ(RawConnection(file()).count("kv"), 2);
+}
+
 TEST_F(StoreRecoveryTest, NoStoreAtAllThrows) {
   writeFile(dir_ / "saves", "a file where the save folder should be");
   EXPECT_THROW(open(), std::runtime_error);

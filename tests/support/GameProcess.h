@@ -31,6 +31,21 @@ inline GameRun runGame(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// A fresh folder per test for the files a game run reads and writes, removed afterwards.
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      (std::string("tf_game_") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
 inline std::string readWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream s;

@@ -47,7 +47,9 @@ Sound backClick() {
   // Two ticks falling in pitch: "going back" in the interface's voice.
   for (auto [start, hz] : {std::pair{0.0, 1300.0}, std::pair{0.045, 850.0}}) {
     Phase phase;
-    addAt(sound, renderVoice(0.05, [&](double t) { return sine(phase.advance(hz)) * decay(t, 0.012); }), start, 1.0f);
+    // A structured binding is captured through a copy of its own: clang 14 refuses it otherwise.
+    addAt(sound, renderVoice(0.05, [&, hz = hz](double t) { return sine(phase.advance(hz)) * decay(t, 0.012); }),
+          start, 1.0f);
   }
   finish(sound, kClickPeak);
   return sound;
@@ -62,7 +64,7 @@ Sound coin() {
     OnePole soften(6000.0);
     addAt(sound,
           renderVoice(length,
-                      [&](double t) {
+                      [&, length = length](double t) {
                         const double p = phase.advance(hz);
                         const float tone = pulse(p, phase.step(), 0.5) * 0.5f + sine(p) * 0.5f;
                         return soften.lowpass(tone) * decay(t, length * 0.45) * std::min(1.0f, float(t / 0.002));
@@ -146,7 +148,7 @@ Sound countdown() {
     OnePole soften(5000.0);
     addAt(sound,
           renderVoice(length,
-                      [&](double t) {
+                      [&, length = length](double t) {
                         const double p = phase.advance(hz);
                         const float tone = pulse(p, phase.step(), 0.5) * 0.35f + sine(p) * 0.65f;
                         const float edge = std::min({1.0f, float(t / 0.004), float((length - t) / 0.03)});
