@@ -39,7 +39,9 @@ struct AdsPlacementTest : ServicesFixture {
   void start(const std::string& sceneName = "Level1") {
     installAds(rt, settings);
     std::filesystem::create_directories(dataDir);
-    store = &rt.provide(Store::open(dataDir / "store.db", nullptr));
+    // One store for the whole test: a table of cases starts several scenes on it, and the
+    // save file admits one open store at a time.
+    if (!store) store = &rt.provide(Store::open(dataDir / "store.db", nullptr));
     scene = &rt.newScene(sceneName);
     ads = scene->createObject("AdsManager").addComponent<AdsManager>();
     rt.frame(kFrame);

@@ -57,14 +57,14 @@ void appendOutfitShop(std::vector<Asset>& assets) {
   for (const auto& [kind, name] : kinds)
     for (int variant = 0; variant < outfitVariants(kind); ++variant)
       assets.push_back(sprite("shop/" + std::string(name) + "_" + std::to_string(variant),
-                              [kind, variant] { return outfitPicture(kind, variant); }));
+                              [kind = kind, variant] { return outfitPicture(kind, variant); }));
   const std::pair<CardLook, const char*> cards[] = {{CardLook::Plain, "card"},
                                                     {CardLook::Tier1, "card_tier1"},
                                                     {CardLook::Tier2, "card_tier2"},
                                                     {CardLook::Tier3, "card_tier3"},
                                                     {CardLook::Owned, "card_owned"}};
   for (const auto& [look, name] : cards)
-    assets.push_back(sprite("shop/" + std::string(name), [look] { return outfitCard(look); }));
+    assets.push_back(sprite("shop/" + std::string(name), [look = look] { return outfitCard(look); }));
   for (int tier = 1; tier <= 3; ++tier)
     assets.push_back(sprite("shop/label_tier" + std::to_string(tier), [tier] { return tierLabel(tier); }));
   assets.push_back(sprite("shop/placeholder", outfitPlaceholder));
@@ -163,7 +163,7 @@ std::vector<Asset> catalog() {
       {"more_apps", MenuIcon::MoreApps}, {"outfit", MenuIcon::Outfit},    {"video", MenuIcon::Video},
       {"share", MenuIcon::Share}};
   for (const auto& [name, icon] : menuIcons)
-    assets.push_back(sprite(std::string("icon_") + name, [icon] { return menuIcon(icon); }));
+    assets.push_back(sprite(std::string("icon_") + name, [icon = icon] { return menuIcon(icon); }));
   for (int step = 1; step <= 4; ++step)
     assets.push_back(sprite("tutorial_" + std::to_string(step), [step] { return tutorial(step); }));
   appendOutfitShop(assets);
