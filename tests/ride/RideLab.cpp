@@ -1,0 +1,327 @@
+// Prints the ride's measurements, one table per manoeuvre, a row per bike and frame time:
+//   build/tests/ride/ridelab [manoeuvre ...]     (no names: every table)
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <iterator>
+
+#include "platform/core/Object.h"
+#include "platform/physics/RigidBody.h"
+#include "tests/ride/RideMeasures.h"
+
+namespace tf::ride {
+namespace {
+
+using Row = std::function<std::string(const Setup&)>;
+
+std::string fmt(const char* format, auto... values) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, format, values...);
+  return buf;
+}
+
+Json gOverrides;                      // --set KEY=VALUE, laid over every bike
+std::vector<int> gBikes{0, 1, 2};    // --bike N
+std::vector<float> gFrameTimes(std::begin(kFrameTimes), std::end(kFrameTimes));  // --fps N
+
+void table(const std::string& title, const std::string& header, const Row& row) {
+  std::printf("\n%s\n%-11s %5s  %s\n", title.c_str(), "bike", "fps", header.c_str());
+  for (int bike : gBikes)
+    for (float dt : gFrameTimes) {
+      Setup s{bike, dt, 0, gOverrides};
+      std::printf("%-11s %5.0f  %s\n", kBikeNames[bike], 1 / dt, row(s).c_str());
+      std::fflush(stdout);
+    }
+}
+
+const char* yes(bool b) { return b ? "yes" : "no"; }
+
+std::vector<std::string> split(const std::string& s) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : s + " ") {
+    if (c == ' ') {
+      if (!w.empty()) out.push_back(w);
+      w.clear();
+    } else {
+      w += c;
+    }
+  }
+  return out;
+}
+
+const std::map<std::string, std::function<void()>>& tables() {
+  static const std::map<std::string, std::function<void()>> all = {
+      {"throttle",
+       [] {
+         table("Throttle alone on the flat, 10 s", "front up (m)  5 s (m)  top (m/s)  crash", [](const Setup& s) {
+           Throttle t = throttleOnFlat(s);
+           return fmt("%12.2f  %7.1f  %9.1f  %s", t.maxFrontLift, t.distance5s, t.topSpeed, yes(t.crashed));
+         });
+       }},
+      {"wheelie",
+       [] {
+         table("Up+Left held from 6 m/s", "lift (s)  lift→loop (s)  balance (°)", [](const Setup& s) {
+           Wheelie w = wheelieHeld(s);
+           return fmt("%8.2f  %13.2f  %11.0f", w.lifted ? w.lift : -1.f, w.looped ? w.toLoop : -1.f, w.balance);
+         });
+       }},
+      {"catch",
+       [] {
+         table("Up+Left to 30°, Left let go, Up held", "down (s)  crash", [](const Setup& s) {
+           WheelieCatch c = wheelieLetGo(s);
+           return fmt("%8.2f  %s", c.cameDown ? c.down : -1.f, yes(c.crashed));
+         });
+       }},
+      {"lefttap",
+       [] {
+         table("0.2 s Left tap at speed", "max pitch (°)  after 2 s (°)  crash", [](const Setup& s) {
+           Tap t = leanTap(s, Key::Left, 0.2f, true);
+           return fmt("%13.1f  %13.1f  %s", t.maxPitch, t.settledPitch, yes(t.crashed));
+         });
+       }},
+      {"righttap",
+       [] {
+         table("0.15 s Right tap, standing and at speed", "front up (m)  rear up (m)  moving: front  rear  crash",
+               [](const Setup& s) {
+                 Tap still = leanTap(s, Key::Right, 0.15f, false), moving = leanTap(s, Key::Right, 0.15f, true);
+                 return fmt("%12.2f  %11.2f  %13.2f  %4.2f  %s", still.maxFrontLift, still.maxRearLift,
+                            moving.maxFrontLift, moving.maxRearLift, yes(still.crashed || moving.crashed));
+               });
+       }},
+      {"stoppie",
+       [] {
+         table("Down+Right 0.5 s at 12 m/s", "entry (m/s)  rear up (m)  crash", [](const Setup& s) {
+           Stoppie t = brakeAndLeanForward(s);
+           return fmt("%11.1f  %11.2f  %s", t.entrySpeed, t.maxRearLift, yes(t.crashed));
+         });
+       }},
+      {"air",
+       [] {
+         table("Lean held in the air off a 20 m ledge", "Left (turns/s)  Right (turns/s)", [](const Setup& s) {
+           return fmt("%14.2f  %15.2f", airTurnRate(s, Key::Left), airTurnRate(s, Key::Right));
+         });
+       }},
+      {"jump",
+       [] {
+         Course course = Course::level("TestTrack");
+         float lip = 160;  // TestTrack's kicker
+         if (const char* prof = std::getenv("RIDE_PROFILE")) {
+           Profile p;
+           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+           course = Course::bare(p);
+           lip = std::stof(std::getenv("RIDE_LIP"));
+         }
+         table("Full throttle off TestTrack's kicker", "air (s)  length (m)  height (m)  speed kept  crash",
+               [&](const Setup& s) {
+                 Jump j = jumpOff(s, course, lip);
+                 return fmt("%7.2f  %10.1f  %10.1f  %10.2f  %s", j.airTime, j.length, j.height, j.speedKept,
+                            yes(j.crashed));
+               });
+         table("Off a 20 m ledge", "air (s)  speed kept after 2 s", [](const Setup& s) {
+           Jump j = dropOff(s);
+           return fmt("%7.2f  %10.2f", j.airTime, j.speedKept2s);
+         });
+       }},
+      {"summary",
+       [] {
+         table("Every manoeuvre at a glance",
+               "airL  airR | lift loop  bal | catch | Ltap  set | Rtap F  R | stop R x | thr F x  5s | keep2s kick",
+               [](const Setup& s) {
+                 float l = airTurnRate(s, Key::Left), r = airTurnRate(s, Key::Right);
+                 Wheelie w = wheelieHeld(s);
+                 WheelieCatch c = wheelieLetGo(s);
+                 Tap lt = leanTap(s, Key::Left, 0.2f, true), rt = leanTap(s, Key::Right, 0.15f, true);
+                 Stoppie st = brakeAndLeanForward(s);
+                 Throttle th = throttleOnFlat(s);
+                 Jump d = dropOff(s);
+                 Jump k = jumpOff(s, Course::level("TestTrack"), 158);
+                 return fmt("%4.2f %5.2f | %4.2f %4.2f %4.0f | %5.2f%s | %4.1f %4.1f | %4.2f %4.2f%s | %4.2f%s | %4.2f%s %4.1f | %5.2f %4.1f%s",
+                            l, r, w.lifted ? w.lift : -1.f, w.looped ? w.toLoop : -1.f, w.balance,
+                            c.cameDown ? c.down : -1.f, c.crashed ? "x" : " ", lt.maxPitch, lt.settledPitch,
+                            rt.maxFrontLift, rt.maxRearLift, rt.crashed ? "x" : " ", st.maxRearLift,
+                            st.crashed ? "x" : " ", th.maxFrontLift, th.crashed ? "x" : " ", th.distance5s,
+                            d.speedKept2s, k.length, k.crashed ? "x" : " ");
+               });
+       }},
+      {"bigramp",
+       [] {
+         // RIDE_PROFILE="[[x,y],...]" RIDE_LIP=x: a double back flip, Left let go at each angle.
+         const char* prof = std::getenv("RIDE_PROFILE");
+         const char* lip = std::getenv("RIDE_LIP");
+         Course course = Course::level("TestTrack");
+         if (prof) {
+           Profile p;
+           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+           course = Course::bare(p);
+         }
+         const float x = lip ? std::stof(lip) : 280;  // TestTrack's big kicker
+         table("Double back flip, Left let go at", "jump: air length height | 600° 630° 660° 690°", [&](const Setup& s) {
+           Jump j = jumpOff(s, course, x);
+           std::string out = fmt("%4.2f %5.1f %5.1f%s |", j.airTime, j.length, j.height, j.crashed ? "x" : " ");
+           for (float at : {600.f, 630.f, 660.f, 690.f}) {
+             Flip f = flipOff(s, course, x, Key::Left, at);
+             out += fmt(" %d%s", f.backFlips + f.frontFlips, f.crashed ? "x" : "✓");
+           }
+           return out;
+         });
+       }},
+      {"trace",
+       [] {
+         // RIDE_TRACE="KEYS@T ..." e.g. "U@0 L@2 l@3" (capital presses, lower case lets go)
+         const char* spec = std::getenv("RIDE_TRACE");
+         Script script;
+         for (std::string w : split(spec ? spec : "U@0")) {
+           size_t at = w.find('@');
+           char k = w[0];
+           Key key = std::toupper(k) == 'U' ? Key::Up : std::toupper(k) == 'D' ? Key::Down : std::toupper(k) == 'L' ? Key::Left : Key::Right;
+           float t = std::stof(w.substr(at + 1));
+           script.push_back(std::isupper(k) ? press(t, key) : release(t, key));
+         }
+         for (int bike : gBikes)
+           for (float dt : gFrameTimes) {
+             Setup s{bike, dt, 0, gOverrides};
+             RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides};
+             const char* scene = std::getenv("RIDE_SCENE");
+             Profile track = Profile::flat(600);
+             if (const char* prof = std::getenv("RIDE_PROFILE")) {
+               track.points.clear();
+               for (const auto& pt : Json::parse(prof)) track.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+             }
+             std::unique_ptr<RideRig> made = scene ? std::make_unique<RideRig>(scene, o) : std::make_unique<RideRig>(track, o);
+             RideRig& rig = *made;
+             std::printf("\n%s at %.0f fps\n   t      x     vx  pitch  front   rear   w\n", kBikeNames[bike], 1 / dt);
+             float next = 0;
+             rig.ride(std::getenv("RIDE_SECONDS") ? std::stof(std::getenv("RIDE_SECONDS")) : 6, script, [&](const Sample& f) {
+               static const float from = std::getenv("RIDE_FROM") ? std::stof(std::getenv("RIDE_FROM")) : 0;
+               static const float every = std::getenv("RIDE_EVERY") ? std::stof(std::getenv("RIDE_EVERY")) : 0.1f;
+               if (f.t + 1e-4f < next || f.t < from) return;
+               next = f.t + every - 1e-3f;
+               std::printf("%4.1f %6.1f %6.1f %6.1f %6.2f %6.2f %5.1f%s\n", f.t, f.position.x, f.velocity.x, f.pitch, f.frontLift,
+                           f.rearLift, rig.bike().wheelieFactor(), f.crashed ? " crashed" : "");
+             });
+           }
+       }},
+      {"momentum",
+       [] {
+         // Angular momentum about the whole bike's centre of mass (z, kg m^2/s), by group, off the ledge.
+         for (int bike : gBikes)
+           for (float dt : gFrameTimes) {
+             RideRig::Options o{bike, 0, dt, {}, gOverrides};
+             RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, o);
+             rig.input().setKey(Key::Up, true);
+             rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
+             const char* hold = std::getenv("RIDE_HOLD");
+             if (hold) rig.input().setKey(*hold == 'L' ? Key::Left : Key::Right, true);
+             std::printf("\n%s %.0f fps: t pitch-rate(deg/s)  frame  forks  wheels(orbit)  wheels(spin)  rider  total  I\n", kBikeNames[bike], 1 / dt);
+             for (int i = 0; i < 40; ++i) {
+               rig.ride(0.04f);
+               auto bodies = rig.bike().object().getComponentsInChildren<RigidBody>();
+               float m = 0; Vec3 c(0), p(0);
+               for (RigidBody* b : bodies) { m += b->mass(); c += b->mass() * b->position(); p += b->mass() * b->velocity(); }
+               c /= m; Vec3 v = p / m;
+               float fr = 0, fo = 0, wo = 0, ws = 0, ri = 0, inertia = 0;
+               for (RigidBody* b : bodies) {
+                 Vec3 r = b->position() - c, u = b->velocity() - v;
+                 float orbit = b->mass() * (r.x * u.y - r.y * u.x);
+                 inertia += b->mass() * (r.x * r.x + r.y * r.y);
+                 std::string n = b->object().name();
+                 if (b == rig.bike().body.get()) fr += orbit + 0.18f * b->angularVelocity().z;
+                 else if (n == "FrontFork" || n == "RearFork") fo += orbit;
+                 else if (n == "FrontWheel" || n == "RearWheel") { wo += orbit; ws += 0.4f * b->mass() * 0.13f * b->angularVelocity().z; }
+                 else ri += orbit;
+               }
+               float rate = (pitchAt(rig.samples(), rig.now()) - pitchAt(rig.samples(), rig.now() - 0.04f)) / 0.04f;
+               std::printf("%5.2f %7.0f %7.1f %6.1f %7.1f %7.1f %7.1f %7.1f %6.1f\n", rig.now(), rate, fr, fo, wo, ws, ri, fr + fo + wo + ws + ri, inertia);
+             }
+           }
+       }},
+      {"airtrace",
+       [] {
+         table("Left held off a 20 m ledge: turns/s in each 0.1 s after take-off", "", [](const Setup& s) {
+           RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, RideRig::Options{s.bike, 0, s.frameTime, {}, s.bikeOverrides});
+           rig.input().setKey(Key::Up, true);
+           rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
+           rig.ride(0.25f);
+           rig.input().setKey(Key::Left, true);
+           if (std::getenv("AIR_NO_THROTTLE")) rig.input().setKey(Key::Up, false);
+           const float off = rig.now();
+           rig.ride(1.5f);
+           std::string out;
+           for (float t = 0; t < 1.45f; t += 0.1f)
+             out += fmt(" %5.2f", (pitchAt(rig.samples(), off + t + 0.1f) - pitchAt(rig.samples(), off + t)) / 36.f);
+           return out;
+         });
+       }},
+      {"flips",
+       [] {
+         Course course = Course::level("TestTrack");
+         float lip = 160;  // TestTrack's kicker
+         if (const char* prof = std::getenv("RIDE_PROFILE")) {
+           Profile p;
+           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+           course = Course::bare(p);
+           lip = std::stof(std::getenv("RIDE_LIP"));
+         }
+         table("Off TestTrack's kicker, lean let go at", "back: 270° 300° 330°   front: 270° 300° 330°",
+               [&](const Setup& s) {
+                 std::string out;
+                 for (Key k : {Key::Left, Key::Right}) {
+                   out += k == Key::Left ? "back:" : "  front:";
+                   for (float at : {270.f, 300.f, 330.f}) {
+                     Flip f = flipOff(s, course, lip, k, at);
+                     out += fmt(" %d%s", f.backFlips + f.frontFlips, f.crashed ? "x" : "✓");
+                   }
+                 }
+                 return out;
+               });
+       }},
+  };
+  return all;
+}
+
+}  // namespace
+}  // namespace tf::ride
+
+// ridelab [--bike N]... [--fps N]... [--set KEY=JSON]... [table ...]
+int main(int argc, char** argv) {
+  using namespace tf::ride;
+  const auto& all = tables();
+  std::vector<std::string> names;
+  std::vector<int> bikes;
+  std::vector<float> frameTimes;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--bike" || a == "--fps" || a == "--set") && i + 1 < argc) {
+      std::string v = argv[++i];
+      if (a == "--bike") bikes.push_back(std::stoi(v));
+      if (a == "--fps") frameTimes.push_back(1.f / std::stof(v));
+      if (a == "--set") {
+        size_t eq = v.find('=');
+        if (eq == std::string::npos) return 2;
+        gOverrides[v.substr(0, eq)] = tf::Json::parse(v.substr(eq + 1));
+      }
+    } else {
+      names.push_back(a);
+    }
+  }
+  if (!bikes.empty()) gBikes = bikes;
+  if (!frameTimes.empty()) gFrameTimes = frameTimes;
+  if (names.empty())
+    for (const auto& [name, run] : all) names.push_back(name);
+  for (const std::string& name : names) {
+    auto it = all.find(name);
+    if (it == all.end()) {
+      std::fprintf(stderr, "no table named %s\n", name.c_str());
+      return 2;
+    }
+    it->second();
+  }
+  return 0;
+}
