@@ -128,6 +128,7 @@ class Motorcycle_Controller : public Component {
   float tiltX() const;
   float framePitch() const;
   void torqueFrame(float amount, ForceMode mode = ForceMode::Force);
+  void clearFrameSpin();
 
   RaycastHit hit;
   float wheeeleeee = 0;

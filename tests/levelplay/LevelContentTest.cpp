@@ -23,11 +23,12 @@ struct LevelContentTest : LevelContentFixture {
   }
 };
 
-TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingRunOutAndWall) {
+TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingClimbBigRampLandingRunOutAndWall) {
   load("TestTrack");
   struct Case {
     float x, height;
-  } cases[] = {{0, 0}, {75, 0}, {149, 0}, {158, 2.5f}, {167, 1.25f}, {200, 0}, {235, 0}, {236.5f, 4}};
+  } cases[] = {{0, 0},  {75, 0}, {149, 0},   {160, 2.5f}, {170, 1.25f}, {190, 0},
+               {265, 10}, {280, 13}, {295, 6.5f}, {340, 0},   {380.5f, 4}};
   for (const Case& c : cases) {
     auto y = groundAt(c.x);
     ASSERT_TRUE(y) << c.x;

@@ -14,11 +14,15 @@
 #include "platform/core/Object.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/ride/RideMeasures.h"
+#include "tests/ride/RidePatterns.h"
 
 namespace tf::ride {
 namespace {
 
 using Row = std::function<std::string(const Setup&)>;
+
+// Ride time (s) at which throttle held from GO meets Level0's kicker.
+constexpr float kLevel0KickerAt = 10;
 
 std::string fmt(const char* format, auto... values) {
   char buf[256];
@@ -28,13 +32,14 @@ std::string fmt(const char* format, auto... values) {
 
 Json gOverrides;                      // --set KEY=VALUE, laid over every bike
 std::vector<int> gBikes{0, 1, 2};    // --bike N
+int gRider = 0;                      // --rider N
 std::vector<float> gFrameTimes(std::begin(kFrameTimes), std::end(kFrameTimes));  // --fps N
 
 void table(const std::string& title, const std::string& header, const Row& row) {
   std::printf("\n%s\n%-11s %5s  %s\n", title.c_str(), "bike", "fps", header.c_str());
   for (int bike : gBikes)
     for (float dt : gFrameTimes) {
-      Setup s{bike, dt, 0, gOverrides};
+      Setup s{bike, dt, gRider, gOverrides};
       std::printf("%-11s %5.0f  %s\n", kBikeNames[bike], 1 / dt, row(s).c_str());
       std::fflush(stdout);
     }
@@ -97,9 +102,13 @@ const std::map<std::string, std::function<void()>>& tables() {
        }},
       {"stoppie",
        [] {
-         table("Down+Right 0.5 s at 12 m/s", "entry (m/s)  rear up (m)  crash", [](const Setup& s) {
-           Stoppie t = brakeAndLeanForward(s);
-           return fmt("%11.1f  %11.2f  %s", t.entrySpeed, t.maxRearLift, yes(t.crashed));
+         table("Down+Right 0.5 s from 10, 11, 12, 13, 14 m/s", "rear up (m) at each", [](const Setup& s) {
+           std::string out;
+           for (float v : {10.f, 11.f, 12.f, 13.f, 14.f}) {
+             Stoppie t = brakeAndLeanForward(s, v);
+             out += fmt(" %4.2f%s", t.maxRearLift, t.crashed ? "x" : " ");
+           }
+           return out;
          });
        }},
       {"air",
@@ -141,7 +150,7 @@ const std::map<std::string, std::function<void()>>& tables() {
                  Stoppie st = brakeAndLeanForward(s);
                  Throttle th = throttleOnFlat(s);
                  Jump d = dropOff(s);
-                 Jump k = jumpOff(s, Course::level("TestTrack"), 158);
+                 Jump k = jumpOff(s, Course::level("TestTrack"), 160);
                  return fmt("%4.2f %5.2f | %4.2f %4.2f %4.0f | %5.2f%s | %4.1f %4.1f | %4.2f %4.2f%s | %4.2f%s | %4.2f%s %4.1f | %5.2f %4.1f%s",
                             l, r, w.lifted ? w.lift : -1.f, w.looped ? w.toLoop : -1.f, w.balance,
                             c.cameDown ? c.down : -1.f, c.crashed ? "x" : " ", lt.maxPitch, lt.settledPitch,
@@ -172,6 +181,24 @@ const std::map<std::string, std::function<void()>>& tables() {
            return out;
          });
        }},
+      {"level0",
+       [] {
+         auto patterns = playerPatterns(kLevel0KickerAt);
+         std::string names;
+         for (size_t i = 0; i < patterns.size(); ++i) names += fmt("%2zu ", i + 1);
+         table("Level0 ridden as players ride it (✓ finished, x crashed, s stuck, - still riding)", names + " finished",
+               [&](const Setup& s) {
+                 std::string out;
+                 int finished = 0;
+                 for (const Pattern& p : patterns) {
+                   Outcome o = replay(s, Course::level("Level0"), p.script, 60);
+                   finished += o.finished && !o.crashed;
+                   out += o.crashed ? " x " : o.finished ? " ✓ " : o.stuck ? " s " : " - ";
+                 }
+                 return out + fmt(" %2d/%zu", finished, patterns.size());
+               });
+         for (size_t i = 0; i < patterns.size(); ++i) std::printf("%2zu %s\n", i + 1, patterns[i].name.c_str());
+       }},
       {"trace",
        [] {
          // RIDE_TRACE="KEYS@T ..." e.g. "U@0 L@2 l@3" (capital presses, lower case lets go)
@@ -187,7 +214,7 @@ const std::map<std::string, std::function<void()>>& tables() {
          for (int bike : gBikes)
            for (float dt : gFrameTimes) {
              Setup s{bike, dt, 0, gOverrides};
-             RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides};
+             RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}};
              const char* scene = std::getenv("RIDE_SCENE");
              Profile track = Profile::flat(600);
              if (const char* prof = std::getenv("RIDE_PROFILE")) {
@@ -213,7 +240,7 @@ const std::map<std::string, std::function<void()>>& tables() {
          // Angular momentum about the whole bike's centre of mass (z, kg m^2/s), by group, off the ledge.
          for (int bike : gBikes)
            for (float dt : gFrameTimes) {
-             RideRig::Options o{bike, 0, dt, {}, gOverrides};
+             RideRig::Options o{bike, 0, dt, {}, gOverrides, {}};
              RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, o);
              rig.input().setKey(Key::Up, true);
              rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
@@ -245,7 +272,7 @@ const std::map<std::string, std::function<void()>>& tables() {
       {"airtrace",
        [] {
          table("Left held off a 20 m ledge: turns/s in each 0.1 s after take-off", "", [](const Setup& s) {
-           RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, RideRig::Options{s.bike, 0, s.frameTime, {}, s.bikeOverrides});
+           RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, RideRig::Options{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}});
            rig.input().setKey(Key::Up, true);
            rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
            rig.ride(0.25f);
@@ -298,9 +325,10 @@ int main(int argc, char** argv) {
   std::vector<float> frameTimes;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--bike" || a == "--fps" || a == "--set") && i + 1 < argc) {
+    if ((a == "--bike" || a == "--fps" || a == "--set" || a == "--rider") && i + 1 < argc) {
       std::string v = argv[++i];
       if (a == "--bike") bikes.push_back(std::stoi(v));
+      if (a == "--rider") gRider = std::stoi(v);
       if (a == "--fps") frameTimes.push_back(1.f / std::stof(v));
       if (a == "--set") {
         size_t eq = v.find('=');

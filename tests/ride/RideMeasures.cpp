@@ -112,9 +112,9 @@ Tap leanTap(const Setup& s, Key lean, float seconds, bool throttle) {
   return out;
 }
 
-Stoppie brakeAndLeanForward(const Setup& s) {
+Stoppie brakeAndLeanForward(const Setup& s, float speed) {
   RideRig rig(Profile::flat(400), options(s));
-  holdUntilSpeed(rig, 12, 6);
+  holdUntilSpeed(rig, speed, 8);
   Stoppie out;
   out.entrySpeed = rig.last().velocity.x;
   const float at = rig.now();
@@ -195,10 +195,14 @@ Flip flipOff(const Setup& s, const Course& course, float kickerX, Key lean, floa
 }
 
 Outcome replay(const Setup& s, const Course& course, const Script& script, float seconds) {
-  auto made = RideRig::on(course, options(s));
+  RideRig::Options o = options(s);
+  for (const Step& step : script)
+    if (step.at < 0) o.beforeGo.push_back(step);
+  auto made = RideRig::on(course, o);
   RideRig& rig = *made;
   const float x0 = rig.last().position.x;
-  rig.ride(seconds, script);
+  rig.rideUntil(seconds, [](const Sample& f) { return f.finished || f.crashed; }, script);
+  rig.ride(0.5f);
   Outcome out;
   const Sample& end = rig.last();
   out.distance = end.position.x - x0;

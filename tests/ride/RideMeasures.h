@@ -47,13 +47,13 @@ struct Tap {
 };
 Tap leanTap(const Setup& s, Key lean, float seconds, bool throttle);
 
-// At about 12 m/s the throttle let go and Down+Right held for 0.5 s.
+// At `speed` (m/s) the throttle let go and Down+Right held for 0.5 s.
 struct Stoppie {
   float maxRearLift = 0;  // m
   float entrySpeed = 0;   // m/s when the brake went on
   bool crashed = false;
 };
-Stoppie brakeAndLeanForward(const Setup& s);
+Stoppie brakeAndLeanForward(const Setup& s, float speed = 12);
 
 // Off a tall drop, the lean held from a moment after take-off: turns in its first second.
 float airTurnRate(const Setup& s, Key lean);

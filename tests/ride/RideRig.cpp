@@ -38,6 +38,7 @@ namespace {
 
 constexpr float kSettle = 0.5f;     // s a bare-track bike stands before its ride begins
 constexpr float kStartLimit = 10;  // s a level may take to hand over its controls
+constexpr float kCountdown = 4;    // s from a level's load to GO
 
 std::string uniqueDir() {
   static int count = 0;
@@ -107,7 +108,12 @@ RideRig::RideRig(const std::string& scene, const Options& options) {
   install(options);
   std::string error;
   if (!rt_.loadSceneNow(scene, &error)) throw std::runtime_error(error);
+  const double loaded = rt_.time().unscaledTime;
+  size_t next = 0;
   for (float waited = 0; waited < kStartLimit; waited += dt_) {
+    const double untilGo = loaded + kCountdown - rt_.time().unscaledTime;
+    for (; next < options.beforeGo.size() && -options.beforeGo[next].at >= untilGo - dt_ * 0.01f; ++next)
+      apply(options.beforeGo[next]);
     rt_.frame(dt_);
     if (TimerCount* clock = TimerCount::instance.get(); clock && clock->timerIsRunning) break;
   }
@@ -182,16 +188,17 @@ Sample RideRig::look() {
   return s;
 }
 
+void RideRig::apply(const Step& s) {
+  if (s.kind == Step::Tilt)
+    input().setTilt(Vec3(s.tilt, 0, -1));
+  else
+    input().setKey(s.key, s.kind == Step::Press);
+}
+
 void RideRig::frame(const Script& script, size_t& next) {
   const float t = now();
   // A step falls on the first frame that begins at or after its time.
-  for (; next < script.size() && script[next].at <= t + dt_ * 0.01f; ++next) {
-    const Step& s = script[next];
-    if (s.kind == Step::Tilt)
-      input().setTilt(Vec3(s.tilt, 0, -1));
-    else
-      input().setKey(s.key, s.kind == Step::Press);
-  }
+  for (; next < script.size() && script[next].at <= t + dt_ * 0.01f; ++next) apply(script[next]);
   rt_.frame(dt_);
   samples_.push_back(look());
 }

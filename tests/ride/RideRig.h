@@ -75,6 +75,8 @@ class RideRig {
     std::function<void(class Store&)> settings;
     // Template overrides laid over every bike for this ride ("Motorcycle_Controller.speed": 80).
     Json bikeOverrides;
+    // On a level: steps timed before GO (negative times, the countdown being 4 s long).
+    Script beforeGo;
   };
 
   // A level scene of the content folder, run until its controls are handed over.
@@ -104,6 +106,7 @@ class RideRig {
  private:
   void install(const Options& options);
   void frame(const Script& script, size_t& next);
+  void apply(const Step& step);
   Sample look();
   float liftOf(const Ref<RigidBody>& wheel);
 
