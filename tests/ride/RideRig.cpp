@@ -98,9 +98,11 @@ void RideRig::install(const Options& options) {
   if (options.bikeOverrides.is_object())
     for (const char* name : kBikeNames) {
       auto bike = rt_.assets().load<Template>(std::string("templates/bikes/") + name);
-      Json& overrides = bike->root["overrides"];
+      Json root = *bike->root;
+      Json& overrides = root["overrides"];
       if (!overrides.is_object()) overrides = Json::object();
       overrides.update(options.bikeOverrides);
+      bike->root = std::make_shared<const Json>(std::move(root));
     }
 }
 
@@ -126,7 +128,7 @@ RideRig::RideRig(const std::string& scene, const Options& options) {
 RideRig::RideRig(const Profile& track, const Options& options) {
   install(options);
   Scene& scene = rt_.newScene("RideLab");
-  Template ground{"ride/Track.json", trackJson(track)};
+  Template ground{"ride/Track.json", std::make_shared<const Json>(trackJson(track))};
   instantiate(scene, ground);
   scene.createObject("Score").addComponent<ScoreStats>();
   auto bikeTemplate = rt_.assets().load<Template>(std::string("templates/bikes/") + kBikeNames[options.bike]);

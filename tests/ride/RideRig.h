@@ -12,7 +12,7 @@
 
 #include "bike/Motorcycle_Controller.h"
 #include "platform/app/ScriptPlayer.h"
-#include "platform/core/FieldCodec.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 
