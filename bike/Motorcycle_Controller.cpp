@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bike/RideSettings.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
@@ -151,6 +152,14 @@ void Motorcycle_Controller::start() {
   Physics::ignoreLayerCollision(runtime(), motorcycle, ragdoll, true);
   Physics::ignoreLayerCollision(runtime(), motorcycle, motorcycle, true);
 
+  // The player's settings decide the steering and the throttle (the scene's
+  // isAccelerometer is only the default a device without settings would take).
+  RideSettings settings = RideSettings::read(runtime());
+  isAccelerometer = settings.tiltSteering;
+  autoAccelerate_ = settings.autoAccelerate;
+  settings.mirrorControl(runtime());
+  if (Input* input = runtime().service<Input>()) input->setTiltSensitivity(settings.tiltSensitivity);
+
   if (body) audioSource = body->object().getComponent<AudioSource>();
   if (rearWheel) rearWheel->setMaxAngularVelocity(speed);
   if (frontWheel) frontWheel->setMaxAngularVelocity(speed);
@@ -190,18 +199,29 @@ void Motorcycle_Controller::update() {
   if (audioSource) audioSource->pitch = pitch;
 }
 
+// The controls are the player's from GO on; a bare track has no GO to wait for. Once
+// open they stay open for this bike, so the level is looked up only until then.
+bool Motorcycle_Controller::inputsOpen() {
+  if (!inputsOpen_) {
+    RaceControl* race = RaceControl::in(scene());
+    inputsOpen_ = !race || race->ridingStarted();
+  }
+  return inputsOpen_;
+}
+
 void Motorcycle_Controller::readInputs() {
   const Input* input = runtime().service<Input>();
   if (!input) return;
-  left = input->held(Key::Left);
-  right = input->held(Key::Right);
-  accelerate = input->held(Key::Up);
-  brake = input->held(Key::Down);
+  const bool open = inputsOpen();
+  left = open && input->held(Key::Left);
+  right = open && input->held(Key::Right);
+  brake = open && input->held(Key::Down);
+  accelerate = open && (input->held(Key::Up) || (autoAccelerate_ && !brake));
 }
 
 float Motorcycle_Controller::tiltX() const {
   const Input* input = runtime().service<Input>();
-  return input ? input->tilt().x : 0.f;
+  return input ? input->steeringTilt() : 0.f;
 }
 
 void Motorcycle_Controller::leanRider(float dt) {
@@ -212,7 +232,9 @@ void Motorcycle_Controller::leanRider(float dt) {
   if (left) leanTowards(leanBackwardTargetPosition, accelerate && h ? leanSpeed * dt * 3 : leanSpeed * dt);
   if (right) leanTowards(leanForwardTargetPosition, accelerate && h ? leanSpeed * dt * 1.5f : dt * 1.5f);
   if (left || right) return;
-  if (isAccelerometer && h) {
+  // A phone held within the dead zone reads exactly 0, and that is no tilt: the rider
+  // comes back upright, instead of keeping a lean that only a tilt could undo.
+  if (isAccelerometer && h && tiltX() != 0) {
     float x = tiltX();
     const Vec3& target = x > 0.25f    ? leanForwardTargetPosition
                          : x < -0.25f ? leanBackwardTargetPosition

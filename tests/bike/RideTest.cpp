@@ -148,12 +148,13 @@ TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
   expectCrashed(w, bike);
 }
 
-// Signed pitch change (degrees) after a short tilt of the phone while riding.
+// Signed pitch change (degrees) after tipping a phone by `x` (g) for 0.3 s while riding.
 float pitchAfterTilt(float x) {
   BikeWorld w;
   w.buildTrack({});
+  w.input().setTiltSensor(true);
   Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
-  EXPECT_TRUE(bike.isAccelerometer);
+  EXPECT_TRUE(bike.isAccelerometer) << "a phone steers by tilt unless told otherwise";
   w.hold(Key::Up, true);
   w.ride(1);
   float before = w.pitch(bike);
@@ -165,8 +166,13 @@ float pitchAfterTilt(float x) {
 
 TEST(Tilt, TippingThePhoneBackRaisesTheNoseAndForwardLowersIt) {
   float level = pitchAfterTilt(0);
-  EXPECT_GT(pitchAfterTilt(-1), level + 3);
-  EXPECT_LT(pitchAfterTilt(1), level - 3);
+  EXPECT_GT(pitchAfterTilt(-0.3f), level + 3);
+  EXPECT_LT(pitchAfterTilt(0.3f), level - 3);
+}
+
+TEST(Tilt, AHandAFewDegreesOffRidesAsALevelOne) {
+  EXPECT_EQ(pitchAfterTilt(0.04f), pitchAfterTilt(0));
+  EXPECT_EQ(pitchAfterTilt(-0.04f), pitchAfterTilt(0));
 }
 
 TEST(Crash, RidingTheFlatNeverCrashes) {

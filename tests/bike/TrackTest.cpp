@@ -128,7 +128,8 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   ASSERT_TRUE(ScoreStats::instance);
   ScoreStats& stats = *ScoreStats::instance;
   track.hold(Key::Up, true);
-  bool leaning = false, crashedBeforeTheWall = false;
+  bool leaning = false;
+  float crashedAtX = -1;  // where the frame was when the rider came off
   float lastX = 0, turned = 0;  // unwrapped pitch change, degrees
   float lastZ = eulerFromQuat(track.bike().body->rotation()).z;
   // A structured binding is captured through a copy of its own: clang 14 refuses it otherwise.
@@ -140,7 +141,7 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
     bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
     if (x > flip.fromX && lastX <= flip.fromX) track.hold(flip.lean, leaning = true);
     if (leaning && counted) track.hold(flip.lean, leaning = false);
-    if (x < 370 && Motorcycle_Controller::crash) crashedBeforeTheWall = true;
+    if (Motorcycle_Controller::crash && crashedAtX < 0) crashedAtX = x;
     lastX = x;
   });
   int turns = static_cast<int>(std::lround(turned / 360));
@@ -150,9 +151,9 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100 * std::abs(turns));
   EXPECT_EQ(flip.lean == Key::Left, turns > 0) << "turned the wrong way";
   EXPECT_EQ(std::abs(turns), 1) << "leaning until the flip counts turns exactly one";
-  EXPECT_FALSE(crashedBeforeTheWall);
   EXPECT_TRUE(Motorcycle_Controller::crashed) << "the wall at x = 380 should throw the rider off";
-  EXPECT_LT(track.bike().body->position().x, 380.f);
+  EXPECT_GT(crashedAtX, 370) << "the rider came off before the wall";
+  EXPECT_LT(crashedAtX, 380) << "the bike went through the wall";
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void table(const std::string& title, const std::string& header, const Row& row) 
   std::printf("\n%s\n%-11s %5s  %s\n", title.c_str(), "bike", "fps", header.c_str());
   for (int bike : gBikes)
     for (float dt : gFrameTimes) {
-      Setup s{bike, dt, gRider, gOverrides};
+      Setup s{bike, dt, gRider, gOverrides, false};
       std::printf("%-11s %5.0f  %s\n", kBikeNames[bike], 1 / dt, row(s).c_str());
       std::fflush(stdout);
     }
@@ -191,7 +191,9 @@ const std::map<std::string, std::function<void()>>& tables() {
                  std::string out;
                  int finished = 0;
                  for (const Pattern& p : patterns) {
-                   Outcome o = replay(s, Course::level("Level0"), p.script, 60);
+                   Setup onPhone = s;
+                   onPhone.phone = true;
+                   Outcome o = replay(onPhone, Course::level("Level0"), p.script, 60);
                    finished += o.finished && !o.crashed;
                    out += o.crashed ? " x " : o.finished ? " ✓ " : o.stuck ? " s " : " - ";
                  }
@@ -213,8 +215,8 @@ const std::map<std::string, std::function<void()>>& tables() {
          }
          for (int bike : gBikes)
            for (float dt : gFrameTimes) {
-             Setup s{bike, dt, 0, gOverrides};
-             RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}};
+             Setup s{bike, dt, 0, gOverrides, std::getenv("RIDE_PHONE") != nullptr};
+             RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}, s.phone};
              const char* scene = std::getenv("RIDE_SCENE");
              Profile track = Profile::flat(600);
              if (const char* prof = std::getenv("RIDE_PROFILE")) {
@@ -240,7 +242,7 @@ const std::map<std::string, std::function<void()>>& tables() {
          // Angular momentum about the whole bike's centre of mass (z, kg m^2/s), by group, off the ledge.
          for (int bike : gBikes)
            for (float dt : gFrameTimes) {
-             RideRig::Options o{bike, 0, dt, {}, gOverrides, {}};
+             RideRig::Options o{bike, 0, dt, {}, gOverrides, {}, false};
              RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, o);
              rig.input().setKey(Key::Up, true);
              rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
@@ -272,7 +274,7 @@ const std::map<std::string, std::function<void()>>& tables() {
       {"airtrace",
        [] {
          table("Left held off a 20 m ledge: turns/s in each 0.1 s after take-off", "", [](const Setup& s) {
-           RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, RideRig::Options{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}});
+           RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, RideRig::Options{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}, s.phone});
            rig.input().setKey(Key::Up, true);
            rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
            rig.ride(0.25f);

@@ -19,6 +19,7 @@ RideRig::Options options(const Setup& s) {
   o.rider = s.rider;
   o.frameTime = s.frameTime;
   o.bikeOverrides = s.bikeOverrides;
+  o.phone = s.phone;
   return o;
 }
 

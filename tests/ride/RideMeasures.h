@@ -11,6 +11,7 @@ struct Setup {
   float frameTime = 1.f / 60;
   int rider = 0;
   Json bikeOverrides;  // laid over the bike templates (tuning trials)
+  bool phone = false;  // ridden on a phone, whose tilt can steer
 };
 
 // Throttle alone on the flat for 10 s from a standstill.

@@ -88,6 +88,7 @@ void RideRig::install(const Options& options) {
   cl.fixedDt = dt_;
   host_.store = &store;
   installPlatform(rt_, cl, host_);
+  if (options.phone) input().setTiltSensor(true);
   applySettings(rt_);
   registerServices(rt_);
   registerBike(rt_);

@@ -77,6 +77,8 @@ class RideRig {
     Json bikeOverrides;
     // On a level: steps timed before GO (negative times, the countdown being 4 s long).
     Script beforeGo;
+    // Ridden on a phone: the device reports a tilt (a desktop reports none).
+    bool phone = false;
   };
 
   // A level scene of the content folder, run until its controls are handed over.
