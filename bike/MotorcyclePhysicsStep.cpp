@@ -61,6 +61,10 @@ void Motorcycle_Controller::fixedUpdate() {
   // to the first one's spin, so the same input would turn the bike further the lower
   // the frame rate.
   clearFrameSpin();
+  // The keys as they are now: read only in the frame's update, a key pressed before a
+  // frame would reach the physics a whole frame later, and that frame is longer the
+  // lower the frame rate.
+  if (!forMobile) readInputs();
   if (crashed) return;
   float dt = time().deltaTime;
   stabilise(dt);
