@@ -79,9 +79,13 @@ const std::map<std::string, std::function<void()>>& tables() {
        }},
       {"catch",
        [] {
-         table("Up+Left to 30°, Left let go, Up held", "down (s)  crash", [](const Setup& s) {
-           WheelieCatch c = wheelieLetGo(s);
-           return fmt("%8.2f  %s", c.cameDown ? c.down : -1.f, yes(c.crashed));
+         table("Up+Left to 30°, 45°, 60°, 70°, then Left let go, Up held", "down (s) at each", [](const Setup& s) {
+           std::string out;
+           for (float at : {30.f, 45.f, 60.f, 70.f}) {
+             WheelieCatch c = wheelieLetGo(s, at);
+             out += fmt(" %5.2f%s", c.cameDown ? c.down : -1.f, c.crashed ? "x" : " ");
+           }
+           return out;
          });
        }},
       {"lefttap",

@@ -207,6 +207,7 @@ Outcome replay(const Setup& s, const Course& course, const Script& script, float
   Outcome out;
   const Sample& end = rig.last();
   out.distance = end.position.x - x0;
+  out.distance5s = positionAt(rig.samples(), 5).x - x0;
   out.backFlips = end.backFlips;
   out.frontFlips = end.frontFlips;
   out.crashed = end.crashed;

@@ -12,6 +12,13 @@ struct Setup {
   int rider = 0;
   Json bikeOverrides;  // laid over the bike templates (tuning trials)
   bool phone = false;  // ridden on a phone, whose tilt can steer
+
+  static Setup of(int bike, float frameTime) {
+    Setup s;
+    s.bike = bike;
+    s.frameTime = frameTime;
+    return s;
+  }
 };
 
 // Throttle alone on the flat for 10 s from a standstill.
@@ -85,6 +92,7 @@ Flip flipOff(const Setup& s, const Course& course, float kickerX, Key lean, floa
 // A script replayed on a track: what it came to after `seconds`.
 struct Outcome {
   float distance = 0;  // m along X from where the ride began
+  float distance5s = 0;  // m along X in the ride's first 5 s
   int backFlips = 0, frontFlips = 0;
   bool crashed = false, finished = false;
   bool stuck = false;  // rode less than 2 m in the last 5 s without finishing or crashing

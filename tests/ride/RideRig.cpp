@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "bike/Register.h"
@@ -54,7 +55,7 @@ Json trackJson(const Profile& track) {
     Vec2 p = track.points[i];
     if (i > 0) {
       Vec2 from = track.points[i - 1];
-      int pieces = static_cast<int>(std::ceil((p.x - from.x) / 5.f));
+      int pieces = static_cast<int>(std::ceil((p.x - from.x) / (std::getenv("RIDE_PIECE") ? std::stof(std::getenv("RIDE_PIECE")) : 5.f)));
       for (int k = 1; k < pieces; ++k) {
         Vec2 q = from + (p - from) * (static_cast<float>(k) / static_cast<float>(pieces));
         points.push_back({q.x, q.y});
@@ -121,7 +122,7 @@ RideRig::RideRig(const std::string& scene, const Options& options) {
     if (TimerCount* clock = TimerCount::instance.get(); clock && clock->timerIsRunning) break;
   }
   if (!Motorcycle_Controller::instance) throw std::runtime_error(scene + " spawned no bike");
-  rideStart_ = rt_.time().unscaledTime;
+  rideStart_ = rt_.time().fixedTime;
   startPitch_ = lastPitch_ = eulerFromQuat(bike().body->rotation()).z;
   samples_.push_back(look());
 }
@@ -136,7 +137,7 @@ RideRig::RideRig(const Profile& track, const Options& options) {
   if (!instantiate(scene, *bikeTemplate, Vec3(0, 0, 0), Quat(1, 0, 0, 0)))
     throw std::runtime_error(std::string("cannot build ") + kBikeNames[options.bike]);
   for (float waited = 0; waited < kSettle; waited += dt_) rt_.frame(dt_);
-  rideStart_ = rt_.time().unscaledTime;
+  rideStart_ = rt_.time().fixedTime;
   startPitch_ = lastPitch_ = eulerFromQuat(bike().body->rotation()).z;
   samples_.push_back(look());
 }
@@ -167,7 +168,7 @@ float RideRig::liftOf(const Ref<RigidBody>& wheel) {
 Sample RideRig::look() {
   Motorcycle_Controller& b = bike();
   Sample s;
-  s.t = static_cast<float>(rt_.time().unscaledTime - rideStart_);
+  s.t = static_cast<float>(rt_.time().fixedTime - rideStart_);
   s.position = b.body->position();
   s.velocity = b.body->velocity();
   float mass = 0;
