@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "race/RaceControl.h"
 #include "race/ScoreSheet.h"
@@ -139,6 +140,9 @@ void Motorcycle_Controller::start() {
   if (RaceControl* race = RaceControl::in(scene())) {
     BackFlip = race->backFlipBanner();
     FrontFlip = race->frontFlipBanner();
+    // A bike template cannot name the level's camera; the brake view plays on it.
+    if (!mainCameraForSpeed)
+      if (Camera* camera = race->mainCamera().get()) mainCameraForSpeed = camera->object().getComponent<Animator>();
   }
 
   Collider* frame = colliderOf(body);

@@ -6,7 +6,9 @@
 #include "bike/RideSettings.h"
 #include "levelplay/Checkpoint.h"
 #include "levelplay/GameManager.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/content/Template.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "tests/bike/BikeWorld.h"
 
@@ -155,6 +157,22 @@ TEST(Go, ThePhoneAsHeldAtGoIsLevelAndAgainOnResume) {
   EXPECT_EQ(level.w.input().steeringTilt(), 0);
   level.w.input().setTilt(Vec3(0.1f, 0, -0.99f));
   EXPECT_GT(level.w.input().steeringTilt(), 0.5f) << "tipping on from the new level steers";
+}
+
+// A bike template cannot name the level's camera, so the bike takes its animator at start:
+// the brake view then plays when the brake goes on.
+TEST(BrakeView, TheBikePlaysItOnTheLevelsCamera) {
+  Level level;
+  Object& cameraObject = level.w.scene().createObject("Main Camera");
+  level.gm->Maincamera = cameraObject.addComponent<Camera>();
+  Animator* animator = cameraObject.addComponent<Animator>();
+  animator->controller = level.w.runtime().assets().load<AnimatorController>("animators/BrakeView.json");
+  level.w.ride(GameManager::kStartDelay + 0.1f);
+  ASSERT_EQ(level.bike().mainCameraForSpeed.get(), animator);
+  EXPECT_FALSE(animator->getBool("speedIncrease"));
+  level.w.hold(Key::Down, true);
+  level.w.ride(0.1f);
+  EXPECT_TRUE(animator->getBool("speedIncrease"));
 }
 
 }  // namespace
