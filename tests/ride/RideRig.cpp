@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "bike/Register.h"
@@ -49,13 +48,13 @@ std::string uniqueDir() {
 // The track as a level authors it: a profile drawn, collided with and tagged "Ground".
 Json trackJson(const Profile& track) {
   Json points = Json::array();
-  // Long straight runs are cut into 5 m pieces, as the levels do: a wheel on one
-  // triangle hundreds of metres long loses its contact.
+  // Long straight runs are cut into 20 m pieces, as the levels do: a wheel on one
+  // triangle hundreds of metres long loses its contact, and every joint knocks it.
   for (size_t i = 0; i < track.points.size(); ++i) {
     Vec2 p = track.points[i];
     if (i > 0) {
       Vec2 from = track.points[i - 1];
-      int pieces = static_cast<int>(std::ceil((p.x - from.x) / (std::getenv("RIDE_PIECE") ? std::stof(std::getenv("RIDE_PIECE")) : 5.f)));
+      int pieces = static_cast<int>(std::ceil((p.x - from.x) / 20.f));
       for (int k = 1; k < pieces; ++k) {
         Vec2 q = from + (p - from) * (static_cast<float>(k) / static_cast<float>(pieces));
         points.push_back({q.x, q.y});
