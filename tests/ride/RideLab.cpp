@@ -1,18 +1,16 @@
 // Prints the ride's measurements, one table per manoeuvre, a row per bike and frame time:
-//   build/tests/ride/ridelab [manoeuvre ...]     (no names: every table)
-#include <cstdio>
+//   build/tests/ride/ridelab [--bike N]... [--fps N]... [--rider N] [--set KEY=JSON]... [table ...]
+// (no names: every table; --set lays a template override over every bike, for tuning).
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <iterator>
-
-#include "platform/core/Object.h"
-#include "platform/physics/RigidBody.h"
 #include "tests/ride/RideMeasures.h"
 #include "tests/ride/RidePatterns.h"
 
@@ -46,6 +44,17 @@ void table(const std::string& title, const std::string& header, const Row& row) 
 }
 
 const char* yes(bool b) { return b ? "yes" : "no"; }
+
+// RIDE_PROFILE="[[x, y], ...]" rides a bare track of those points instead, whose kicker
+// lip is at RIDE_LIP.
+Course courseFromEnvironment(float& lip, Profile fallback = {}) {
+  const char* points = std::getenv("RIDE_PROFILE");
+  if (!points) return fallback.points.empty() ? Course::level("TestTrack") : Course::bare(fallback);
+  Profile p;
+  for (const auto& pt : Json::parse(points)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+  if (const char* at = std::getenv("RIDE_LIP")) lip = std::stof(at);
+  return Course::bare(p);
+}
 
 std::vector<std::string> split(const std::string& s) {
   std::vector<std::string> out;
@@ -123,14 +132,8 @@ const std::map<std::string, std::function<void()>>& tables() {
        }},
       {"jump",
        [] {
-         Course course = Course::level("TestTrack");
          float lip = 160;  // TestTrack's kicker
-         if (const char* prof = std::getenv("RIDE_PROFILE")) {
-           Profile p;
-           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
-           course = Course::bare(p);
-           lip = std::stof(std::getenv("RIDE_LIP"));
-         }
+         Course course = courseFromEnvironment(lip);
          table("Full throttle off TestTrack's kicker", "air (s)  length (m)  height (m)  speed kept  crash",
                [&](const Setup& s) {
                  Jump j = jumpOff(s, course, lip);
@@ -166,15 +169,8 @@ const std::map<std::string, std::function<void()>>& tables() {
       {"bigramp",
        [] {
          // RIDE_PROFILE="[[x,y],...]" RIDE_LIP=x: a double back flip, Left let go at each angle.
-         const char* prof = std::getenv("RIDE_PROFILE");
-         const char* lip = std::getenv("RIDE_LIP");
-         Course course = Course::level("TestTrack");
-         if (prof) {
-           Profile p;
-           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
-           course = Course::bare(p);
-         }
-         const float x = lip ? std::stof(lip) : 280;  // TestTrack's big kicker
+         float x = 280;  // TestTrack's big kicker
+         Course course = courseFromEnvironment(x);
          table("Double back flip, Left let go at", "jump: air length height | 600° 630° 660° 690°", [&](const Setup& s) {
            Jump j = jumpOff(s, course, x);
            std::string out = fmt("%4.2f %5.1f %5.1f%s |", j.airTime, j.length, j.height, j.crashed ? "x" : " ");
@@ -222,12 +218,9 @@ const std::map<std::string, std::function<void()>>& tables() {
              Setup s{bike, dt, 0, gOverrides, std::getenv("RIDE_PHONE") != nullptr};
              RideRig::Options o{s.bike, 0, s.frameTime, {}, s.bikeOverrides, {}, s.phone};
              const char* scene = std::getenv("RIDE_SCENE");
-             Profile track = Profile::flat(600);
-             if (const char* prof = std::getenv("RIDE_PROFILE")) {
-               track.points.clear();
-               for (const auto& pt : Json::parse(prof)) track.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
-             }
-             std::unique_ptr<RideRig> made = scene ? std::make_unique<RideRig>(scene, o) : std::make_unique<RideRig>(track, o);
+             float unused = 0;
+             Course course = scene ? Course::level(scene) : courseFromEnvironment(unused, Profile::flat(600));
+             std::unique_ptr<RideRig> made = RideRig::on(course, o);
              RideRig& rig = *made;
              std::printf("\n%s at %.0f fps\n   t      x     vx  pitch  front   rear   w\n", kBikeNames[bike], 1 / dt);
              float next = 0;
@@ -241,40 +234,6 @@ const std::map<std::string, std::function<void()>>& tables() {
              });
            }
        }},
-      {"momentum",
-       [] {
-         // Angular momentum about the whole bike's centre of mass (z, kg m^2/s), by group, off the ledge.
-         for (int bike : gBikes)
-           for (float dt : gFrameTimes) {
-             RideRig::Options o{bike, 0, dt, {}, gOverrides, {}, false};
-             RideRig rig(Profile{{{-20, 0}, {90, 0}, {90.2f, -40}, {600, -40}}}, o);
-             rig.input().setKey(Key::Up, true);
-             rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
-             const char* hold = std::getenv("RIDE_HOLD");
-             if (hold) rig.input().setKey(*hold == 'L' ? Key::Left : Key::Right, true);
-             std::printf("\n%s %.0f fps: t pitch-rate(deg/s)  frame  forks  wheels(orbit)  wheels(spin)  rider  total  I\n", kBikeNames[bike], 1 / dt);
-             for (int i = 0; i < 40; ++i) {
-               rig.ride(0.04f);
-               auto bodies = rig.bike().object().getComponentsInChildren<RigidBody>();
-               float m = 0; Vec3 c(0), p(0);
-               for (RigidBody* b : bodies) { m += b->mass(); c += b->mass() * b->position(); p += b->mass() * b->velocity(); }
-               c /= m; Vec3 v = p / m;
-               float fr = 0, fo = 0, wo = 0, ws = 0, ri = 0, inertia = 0;
-               for (RigidBody* b : bodies) {
-                 Vec3 r = b->position() - c, u = b->velocity() - v;
-                 float orbit = b->mass() * (r.x * u.y - r.y * u.x);
-                 inertia += b->mass() * (r.x * r.x + r.y * r.y);
-                 std::string n = b->object().name();
-                 if (b == rig.bike().body.get()) fr += orbit + 0.18f * b->angularVelocity().z;
-                 else if (n == "FrontFork" || n == "RearFork") fo += orbit;
-                 else if (n == "FrontWheel" || n == "RearWheel") { wo += orbit; ws += 0.4f * b->mass() * 0.13f * b->angularVelocity().z; }
-                 else ri += orbit;
-               }
-               float rate = (pitchAt(rig.samples(), rig.now()) - pitchAt(rig.samples(), rig.now() - 0.04f)) / 0.04f;
-               std::printf("%5.2f %7.0f %7.1f %6.1f %7.1f %7.1f %7.1f %7.1f %6.1f\n", rig.now(), rate, fr, fo, wo, ws, ri, fr + fo + wo + ws + ri, inertia);
-             }
-           }
-       }},
       {"airtrace",
        [] {
          table("Left held off a 20 m ledge: turns/s in each 0.1 s after take-off", "", [](const Setup& s) {
@@ -283,7 +242,6 @@ const std::map<std::string, std::function<void()>>& tables() {
            rig.rideUntil(15, [](const Sample& f) { return f.position.x > 90.5f && f.airborne(); });
            rig.ride(0.25f);
            rig.input().setKey(Key::Left, true);
-           if (std::getenv("AIR_NO_THROTTLE")) rig.input().setKey(Key::Up, false);
            const float off = rig.now();
            rig.ride(1.5f);
            std::string out;
@@ -294,14 +252,8 @@ const std::map<std::string, std::function<void()>>& tables() {
        }},
       {"flips",
        [] {
-         Course course = Course::level("TestTrack");
          float lip = 160;  // TestTrack's kicker
-         if (const char* prof = std::getenv("RIDE_PROFILE")) {
-           Profile p;
-           for (const auto& pt : Json::parse(prof)) p.points.push_back({pt[0].get<float>(), pt[1].get<float>()});
-           course = Course::bare(p);
-           lip = std::stof(std::getenv("RIDE_LIP"));
-         }
+         Course course = courseFromEnvironment(lip);
          table("Off TestTrack's kicker, lean let go at", "back: 270° 300° 330°   front: 270° 300° 330°",
                [&](const Setup& s) {
                  std::string out;
