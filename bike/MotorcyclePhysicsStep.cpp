@@ -1,5 +1,5 @@
 // The fixed-step driving model of the player's bike: wheel contact rays, levelling and
-// wheelie control, throttle, brake and lean torques, and the per-frame spin reset.
+// wheelie control, throttle, brake and lean torques, and the spin reset before each step.
 #include <algorithm>
 
 #include "bike/Motorcycle_Controller.h"
@@ -56,6 +56,15 @@ void Motorcycle_Controller::check_rear_wheel_hit() {
 }
 
 void Motorcycle_Controller::fixedUpdate() {
+  // The frame's spin is cleared before every step, not only once per rendered frame:
+  // a 30 Hz frame runs two 50 Hz steps, and the second would otherwise add its torque
+  // to the first one's spin, so the same input would turn the bike further the lower
+  // the frame rate.
+  clearFrameSpin();
+  // The keys as they are now: read only in the frame's update, a key pressed before a
+  // frame would reach the physics a whole frame later, and that frame is longer the
+  // lower the frame rate.
+  if (!forMobile) readInputs();
   if (crashed) return;
   float dt = time().deltaTime;
   stabilise(dt);
@@ -139,7 +148,9 @@ void Motorcycle_Controller::leanTorques(float dt) {
   }
 }
 
-void Motorcycle_Controller::lateUpdate() {
+void Motorcycle_Controller::lateUpdate() { clearFrameSpin(); }
+
+void Motorcycle_Controller::clearFrameSpin() {
   if (body) body->setAngularVelocity(Vec3(0));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bike/RideSettings.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "race/RaceControl.h"
 #include "race/ScoreSheet.h"
@@ -138,6 +140,9 @@ void Motorcycle_Controller::start() {
   if (RaceControl* race = RaceControl::in(scene())) {
     BackFlip = race->backFlipBanner();
     FrontFlip = race->frontFlipBanner();
+    // A bike template cannot name the level's camera; the brake view plays on it.
+    if (!mainCameraForSpeed)
+      if (Camera* camera = race->mainCamera().get()) mainCameraForSpeed = camera->object().getComponent<Animator>();
   }
 
   Collider* frame = colliderOf(body);
@@ -150,6 +155,14 @@ void Motorcycle_Controller::start() {
   int ragdoll = Physics::nameToLayer(runtime(), "Ragdoll");
   Physics::ignoreLayerCollision(runtime(), motorcycle, ragdoll, true);
   Physics::ignoreLayerCollision(runtime(), motorcycle, motorcycle, true);
+
+  // The player's settings decide the steering and the throttle (the scene's
+  // isAccelerometer is only the default a device without settings would take).
+  RideSettings settings = RideSettings::read(runtime());
+  isAccelerometer = settings.tiltSteering;
+  autoAccelerate_ = settings.autoAccelerate;
+  settings.mirrorControl(runtime());
+  if (Input* input = runtime().service<Input>()) input->setTiltSensitivity(settings.tiltSensitivity);
 
   if (body) audioSource = body->object().getComponent<AudioSource>();
   if (rearWheel) rearWheel->setMaxAngularVelocity(speed);
@@ -190,18 +203,29 @@ void Motorcycle_Controller::update() {
   if (audioSource) audioSource->pitch = pitch;
 }
 
+// The controls are the player's from GO on; a bare track has no GO to wait for. Once
+// open they stay open for this bike, so the level is looked up only until then.
+bool Motorcycle_Controller::inputsOpen() {
+  if (!inputsOpen_) {
+    RaceControl* race = RaceControl::in(scene());
+    inputsOpen_ = !race || race->ridingStarted();
+  }
+  return inputsOpen_;
+}
+
 void Motorcycle_Controller::readInputs() {
   const Input* input = runtime().service<Input>();
   if (!input) return;
-  left = input->held(Key::Left);
-  right = input->held(Key::Right);
-  accelerate = input->held(Key::Up);
-  brake = input->held(Key::Down);
+  const bool open = inputsOpen();
+  left = open && input->held(Key::Left);
+  right = open && input->held(Key::Right);
+  brake = open && input->held(Key::Down);
+  accelerate = open && (input->held(Key::Up) || (autoAccelerate_ && !brake));
 }
 
 float Motorcycle_Controller::tiltX() const {
   const Input* input = runtime().service<Input>();
-  return input ? input->tilt().x : 0.f;
+  return input ? input->steeringTilt() : 0.f;
 }
 
 void Motorcycle_Controller::leanRider(float dt) {
@@ -212,7 +236,9 @@ void Motorcycle_Controller::leanRider(float dt) {
   if (left) leanTowards(leanBackwardTargetPosition, accelerate && h ? leanSpeed * dt * 3 : leanSpeed * dt);
   if (right) leanTowards(leanForwardTargetPosition, accelerate && h ? leanSpeed * dt * 1.5f : dt * 1.5f);
   if (left || right) return;
-  if (isAccelerometer && h) {
+  // A phone held within the dead zone reads exactly 0, and that is no tilt: the rider
+  // comes back upright, instead of keeping a lean that only a tilt could undo.
+  if (isAccelerometer && h && tiltX() != 0) {
     float x = tiltX();
     const Vec3& target = x > 0.25f    ? leanForwardTargetPosition
                          : x < -0.25f ? leanBackwardTargetPosition

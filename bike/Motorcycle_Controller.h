@@ -128,9 +128,14 @@ class Motorcycle_Controller : public Component {
   float tiltX() const;
   float framePitch() const;
   void torqueFrame(float amount, ForceMode mode = ForceMode::Force);
+  void clearFrameSpin();
+
+  bool inputsOpen();
 
   RaycastHit hit;
   float wheeeleeee = 0;
+  bool autoAccelerate_ = false;  // the player's setting: the throttle is held while riding
+  bool inputsOpen_ = false;      // the level has handed over the controls
   float lastPitch_ = 0;  // frame pitch at the last flip check, degrees
   bool hasLastPitch_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "props/SmoothFollow.h"
 #include "platform/ads/FullScreenGate.h"
 #include "services/AdsManager.h"
@@ -150,6 +151,9 @@ Routine GameManager::StartWorking() {
   co_await wait(kStartDelay);
   setShown(Controls, true);
   if (TimerCount* timer = TimerCount::instance.get()) timer->timerIsRunning = true;
+  // GO: the bike answers the controls from now on, and the phone as it is held now is level.
+  ridingStarted_ = true;
+  recentreTilt();
 }
 
 void GameManager::SetPlayer() {
@@ -275,6 +279,8 @@ void GameManager::GameResume() {
   setShown(Controls, true);
   setTimeScale(1);
   setRiding(!runOver_);
+  // The phone is seldom held as it was before the pause.
+  recentreTilt();
   send("GamePlay_Resume");
 }
 
@@ -353,6 +359,10 @@ void GameManager::setRiding(bool riding) {
 void GameManager::onDestroy() { setRiding(false); }
 
 void GameManager::setTimeScale(float scale) { runtime().time().timeScale = scale; }
+
+void GameManager::recentreTilt() {
+  if (Input* input = runtime().service<Input>()) input->recentreTilt();
+}
 
 void GameManager::playExtra(const Asset<AudioClip>& clip) {
   AudioSource* source = ExtraAudioSource.get();

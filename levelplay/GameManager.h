@@ -96,6 +96,7 @@ class GameManager : public Component, public RaceControl {
   Routine WaitingFail();
 
   // What the bike and the props report, and what they use of the level.
+  bool ridingStarted() const override { return ridingStarted_; }
   void finishReached() override { GameComplete(); }
   void riderDown() override { RevivePannel(); }
   void respawnAtCheckpoint() override;
@@ -121,12 +122,14 @@ class GameManager : public Component, public RaceControl {
   void send(const std::string& event);
   void requestInterstitial();
   void setTimeScale(float scale);
+  void recentreTilt();
   void playExtra(const Asset<AudioClip>& clip);
   void readLedger();
 
   int n = 0;
   int ImageCount = 0;
   bool runOver_ = false;
+  bool ridingStarted_ = false;  // GO: the start delay is over and the controls are the player's
 };
 
 }  // namespace tf

@@ -2,13 +2,14 @@
 
 #include "platform/core/Runtime.h"
 #include "props/CameraViewChanges.h"
+#include "props/CameraZoom.h"
 #include "props/CoinsCollector.h"
 #include "props/SmoothFollow.h"
 
 namespace tf {
 
 void registerProps(Runtime& runtime) {
-  registerComponents<SmoothFollow, CameraViewChanges, CoinsCollector>(runtime.types());
+  registerComponents<SmoothFollow, CameraViewChanges, CameraZoom, CoinsCollector>(runtime.types());
 }
 
 }  // namespace tf

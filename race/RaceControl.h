@@ -15,6 +15,8 @@ class RaceControl {
   // keep it: the controller goes with its scene.
   static RaceControl* in(const Scene& scene);
 
+  // Whether the controls have been handed over (GO): before, the bike takes no input.
+  virtual bool ridingStarted() const = 0;
   // The rider touched the finish.
   virtual void finishReached() = 0;
   // Each frame the rider lies thrown off: the level offers a revive, or fails the run

@@ -62,10 +62,12 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
   host.press = [](Object& element, std::string& error) { return pressUiElement(element, error); };
   Input* input = runtime.service<Input>();
   host.setKey = [input](const std::string& key, bool down) { return input->setKey(key, down, KeySource::Script); };
+  // A script that tilts plays a phone, so tilt steering has a sensor to follow.
   host.setTilt = [input](float x) {
     Vec3 t = input->tilt();
     t.x = x;
     input->setTilt(t);
+    input->setTiltSensor(true);
   };
 }
 

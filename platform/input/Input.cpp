@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace tf {
 
@@ -58,6 +59,19 @@ bool Input::setKey(const std::string& name, bool down, KeySource source) {
 
 void Input::releaseAll(KeySource source) {
   for (int i = 0; i < kKeyCount; ++i) setKey(static_cast<Key>(i), false, source);
+}
+
+float Input::steeringTilt() const {
+  float off = tilt_.x - tiltLevel_;
+  float past = std::abs(off) - kTiltDeadZone;
+  if (past <= 0) return 0;
+  return std::copysign(std::min(1.f, past * tiltSensitivity_ / kTiltRange), off);
+}
+
+void Input::setTiltSensitivity(float sensitivity) {
+  // NaN compares false both ways and would slip through the clamp.
+  if (!(sensitivity == sensitivity)) sensitivity = 1;
+  tiltSensitivity_ = std::clamp(sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
 }
 
 void Input::endFrame() {

@@ -15,8 +15,8 @@ inline constexpr int kKeyCount = 5;
 
 // Who is holding a key. A key is held while any source holds it, so letting go of
 // the on-screen throttle does not release an arrow key still held on a keyboard.
-enum class KeySource { Keyboard, Touch, Script };
-inline constexpr int kKeySourceCount = 3;
+enum class KeySource { Keyboard, Touch, Script, Gamepad };
+inline constexpr int kKeySourceCount = 4;
 
 // "Up", "down", "ESCAPE"... (case does not matter); empty for anything else.
 std::optional<Key> keyFromName(const std::string& name);
@@ -44,6 +44,24 @@ class Input {
   // accelerometer and the desktop tilt keys all write it.
   Vec3 tilt() const { return tilt_; }
   void setTilt(const Vec3& acceleration) { tilt_ = acceleration; }
+  // Whether a device reports a tilt at all: an accelerometer, or a script playing one.
+  // A desktop has none, and then nothing should steer by tilt.
+  bool tiltSensor() const { return tiltSensor_; }
+  void setTiltSensor(bool present) { tiltSensor_ = present; }
+
+  // The tilt x as a rider steers with it, from -1 to 1: the reading at the last
+  // recentre is level (a phone is rarely held flat), readings within kTiltDeadZone of
+  // it are exactly 0, and past that 1 is reached kTiltRange further on, divided by the
+  // sensitivity.
+  float steeringTilt() const;
+  // The current reading becomes level.
+  void recentreTilt() { tiltLevel_ = tilt_.x; }
+  float tiltSensitivity() const { return tiltSensitivity_; }
+  // Clamped to kMinTiltSensitivity..kMaxTiltSensitivity.
+  void setTiltSensitivity(float sensitivity);
+  static constexpr float kTiltDeadZone = 0.05f;  // g: a hand held about 3 degrees off does nothing
+  static constexpr float kTiltRange = 0.35f;     // g past the dead zone to full tilt (about 20 degrees)
+  static constexpr float kMinTiltSensitivity = 0.25f, kMaxTiltSensitivity = 4;
 
   // Called once at the very end of each frame: the edges seen so far are spent.
   void endFrame();
@@ -62,6 +80,9 @@ class Input {
   std::array<KeyState, kKeyCount> keys_{};
   KeyState none_{};
   Vec3 tilt_{0.f, 0.f, -1.f};
+  bool tiltSensor_ = false;
+  float tiltLevel_ = 0;  // g, the x that reads as level
+  float tiltSensitivity_ = 1;
 };
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/input/Accelerometer.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -21,6 +22,7 @@ void installInput(Runtime& runtime, const Listen<SDL_Event>& listen) {
   if (listen) {
     listenToKeyboard(listen, input);
     listenToAccelerometer(listen, input);
+    listenToGamepads(listen, input);
   }
   runtime.addSystem(std::make_unique<InputSystem>(input));
 }

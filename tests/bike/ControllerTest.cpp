@@ -1,6 +1,8 @@
 // The controller's per-frame rules on a bare frame: flips, lean, motor pitch, brake, hooks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bike/Motorcycle_Controller.h"
 #include "bike/Register.h"
 #include "platform/core/Log.h"
@@ -123,10 +125,13 @@ TEST(FlipDetection, BannersHideOneSecondAfterTheFlip) {
 struct LeanCase {
   const char* name;
   bool left, right, accelerate, tilt;
-  float tiltX;
+  float tiltX;      // the tilt the bike steers by, after the dead zone and the sensitivity
   float startX;
   float expectedX;  // hips target after one 1/60 s frame, leanSpeed 2
 };
+
+// The device reading that steers by `x` (|x| < 1) with the phone level at 0.
+float readingFor(float x) { return x == 0 ? 0.f : std::copysign(Input::kTiltDeadZone + std::abs(x) * Input::kTiltRange, x); }
 
 class Lean : public ::testing::TestWithParam<LeanCase> {};
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LeanCase{"UprightAgain", false, false, false, false, 0, 0.5f, 0.5f - 0.5f * 4.f / 60},
                       LeanCase{"TiltForward", false, false, false, true, 0.5f, 0, -0.5f},
                       LeanCase{"TiltBackStrong", false, false, false, true, -0.8f, 0, 0.8f},
-                      LeanCase{"TiltInsideDeadZoneGoesUpright", false, false, false, true, 0.2f, 0.5f, 0.5f - 0.5f * 0.2f}),
+                      LeanCase{"TiltInsideTheLeanBandGoesUpright", false, false, false, true, 0.2f, 0.5f, 0.5f - 0.5f * 0.2f},
+                      // No tilt at all (a phone held within the dead zone) leans back upright
+                      // as without tilt steering, instead of holding the last lean.
+                      LeanCase{"NoTiltComesUprightAsWithoutTilt", false, false, false, true, 0, 0.5f,
+                               0.5f - 0.5f * 4.f / 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Lean, MovesTheHipsTarget) {
@@ -151,7 +160,7 @@ TEST_P(Lean, MovesTheHipsTarget) {
   b.bike->right = c.right;
   b.bike->accelerate = c.accelerate;
   b.bike->isAccelerometer = c.tilt;
-  b.rt.service<Input>()->setTilt(Vec3(c.tiltX, 0, -1));
+  b.rt.service<Input>()->setTilt(Vec3(readingFor(c.tiltX), 0, -1));
   b.frame60();
   EXPECT_NEAR(b.hips->targetPosition().x, c.expectedX, 1e-4f);
 }

@@ -22,7 +22,7 @@ struct Level {
     gm->StartPoint = start;
     gm->Bikes.push_back(w.runtime().assets().load<Template>("templates/bikes/Scrambler"));
     if (withCheckpoint) w.scene().createObject("Checkpoint").addComponent<Checkpoint>();
-    w.ride(0.1f);
+    w.ride(GameManager::kStartDelay + 0.1f);  // the bike takes no input before GO
   }
   Motorcycle_Controller* bikeInPlay() {
     Object* root = gm->Player.get();

@@ -54,9 +54,8 @@ TEST_P(EveryBike, LeaningBackLiftsTheFrontAndLettingGoBringsItDown) {
 
 struct FlipCase {
   Key lean;
-  float leanFromX;   // where the rider starts leaning: pulling back begins up the ramp
-  float letGoBelow;  // forward flips: let go once past half a turn (pitch under this, degrees)
-  bool landsIt;      // a back flip comes down on its wheels; a front flip is left to the rider to save
+  float leanFromX;  // where the rider starts leaning: up the ramp, whose top is at x = 24
+  bool landsIt;     // a back flip comes down on its wheels; a front flip is left to the rider to save
 };
 
 class RampFlip : public ::testing::TestWithParam<std::tuple<const char*, FlipCase>> {
@@ -65,8 +64,8 @@ class RampFlip : public ::testing::TestWithParam<std::tuple<const char*, FlipCas
 };
 INSTANTIATE_TEST_SUITE_P(Leans, RampFlip,
                          ::testing::Combine(::testing::ValuesIn(kBikes),
-                                            ::testing::Values(FlipCase{Key::Left, 22, 0, true},
-                                                              FlipCase{Key::Right, 23.5f, 200, false})));
+                                            ::testing::Values(FlipCase{Key::Left, 22, true},
+                                                              FlipCase{Key::Right, 22, false})));
 
 // Each full turn of the frame in the air is one flip on the score sheet, in its direction.
 TEST_P(RampFlip, LeanOffTheRampTurnsFlipsCountedOnceEach) {
@@ -85,9 +84,8 @@ TEST_P(RampFlip, LeanOffTheRampTurnsFlipsCountedOnceEach) {
     lastZ = z;
     bool from = bike.body->position().x > flip().leanFromX;  // the ramp's top is at x = 24
     bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
-    bool pastHalf = flip().letGoBelow > 0 && z > 150 && z < flip().letGoBelow;
-    if (from && !counted && !pastHalf && !leaning && !Motorcycle_Controller::crash) w.hold(flip().lean, leaning = true);
-    if (leaning && (counted || pastHalf)) w.hold(flip().lean, leaning = false);
+    if (from && !counted && !leaning && !Motorcycle_Controller::crash) w.hold(flip().lean, leaning = true);
+    if (leaning && counted) w.hold(flip().lean, leaning = false);
   });
   int turns = static_cast<int>(std::lround(turned / 360));
   EXPECT_NE(turns, 0) << "no full turn";
@@ -150,12 +148,13 @@ TEST(Crash, LandingOnTheRiderThrowsTheRiderOff) {
   expectCrashed(w, bike);
 }
 
-// Signed pitch change (degrees) after a short tilt of the phone while riding.
+// Signed pitch change (degrees) after tipping a phone by `x` (g) for 0.3 s while riding.
 float pitchAfterTilt(float x) {
   BikeWorld w;
   w.buildTrack({});
+  w.input().setTiltSensor(true);
   Motorcycle_Controller& bike = w.spawn("templates/bikes/Scrambler");
-  EXPECT_TRUE(bike.isAccelerometer);
+  EXPECT_TRUE(bike.isAccelerometer) << "a phone steers by tilt unless told otherwise";
   w.hold(Key::Up, true);
   w.ride(1);
   float before = w.pitch(bike);
@@ -167,8 +166,13 @@ float pitchAfterTilt(float x) {
 
 TEST(Tilt, TippingThePhoneBackRaisesTheNoseAndForwardLowersIt) {
   float level = pitchAfterTilt(0);
-  EXPECT_GT(pitchAfterTilt(-0.1f), level + 3);
-  EXPECT_LT(pitchAfterTilt(0.1f), level - 3);
+  EXPECT_GT(pitchAfterTilt(-0.3f), level + 3);
+  EXPECT_LT(pitchAfterTilt(0.3f), level - 3);
+}
+
+TEST(Tilt, AHandAFewDegreesOffRidesAsALevelOne) {
+  EXPECT_EQ(pitchAfterTilt(0.04f), pitchAfterTilt(0));
+  EXPECT_EQ(pitchAfterTilt(-0.04f), pitchAfterTilt(0));
 }
 
 TEST(Crash, RidingTheFlatNeverCrashes) {

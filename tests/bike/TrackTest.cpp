@@ -111,18 +111,16 @@ TEST_P(OnTestTrack, UpAndLeftLiftTheFrontAndLettingLeftGoSetsItDown) {
 struct Flip {
   const char* name;
   Key lean;
-  float fromX;       // where the lean starts; the kicker runs from x = 150 to its lip at 158
-  float letGoBelow;  // forward flips: let go once past half a turn (pitch under this, degrees)
+  float fromX;  // where the lean starts; the kicker runs from x = 150 to its lip at 160
 };
 
 class FlipOffTheKicker : public ::testing::TestWithParam<std::tuple<int, Flip>> {};
 INSTANTIATE_TEST_SUITE_P(Bikes, FlipOffTheKicker,
                          ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(Flip{"Back", Key::Left, 152, 0},
-                                                              Flip{"Front", Key::Right, 156, 200})));
+                                            ::testing::Values(Flip{"Back", Key::Left, 154}, Flip{"Front", Key::Right, 158})));
 
 // Each full turn of the frame is one flip on the score sheet, in its own direction; the
-// bike lands and rides on, then meets the wall still on the throttle.
+// bike lands and rides on over the big kicker, then meets the wall still on the throttle.
 TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   const auto& [bikeIndex, flip] = GetParam();
   TestTrack track(bikeIndex);
@@ -130,20 +128,20 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   ASSERT_TRUE(ScoreStats::instance);
   ScoreStats& stats = *ScoreStats::instance;
   track.hold(Key::Up, true);
-  bool leaning = false, crashedBeforeTheWall = false;
+  bool leaning = false;
+  float crashedAtX = -1;  // where the frame was when the rider came off
   float lastX = 0, turned = 0;  // unwrapped pitch change, degrees
   float lastZ = eulerFromQuat(track.bike().body->rotation()).z;
   // A structured binding is captured through a copy of its own: clang 14 refuses it otherwise.
-  track.ride(20, [&, flip = flip] {
+  track.ride(32, [&, flip = flip] {
     Motorcycle_Controller& b = track.bike();
     float x = b.body->position().x, z = eulerFromQuat(b.body->rotation()).z;
     if (x < 220) turned += deltaAngle(lastZ, z);
     lastZ = z;
     bool counted = stats.BackFlipCount + stats.FrontFlipCount > 0;
     if (x > flip.fromX && lastX <= flip.fromX) track.hold(flip.lean, leaning = true);
-    bool pastHalf = flip.letGoBelow > 0 && z > 150 && z < flip.letGoBelow;
-    if (leaning && (counted || pastHalf)) track.hold(flip.lean, leaning = false);
-    if (x < 220 && Motorcycle_Controller::crash) crashedBeforeTheWall = true;
+    if (leaning && counted) track.hold(flip.lean, leaning = false);
+    if (Motorcycle_Controller::crash && crashedAtX < 0) crashedAtX = x;
     lastX = x;
   });
   int turns = static_cast<int>(std::lround(turned / 360));
@@ -152,12 +150,10 @@ TEST_P(FlipOffTheKicker, EveryFullTurnCountsOnceAndTheBikeLandsIt) {
   EXPECT_EQ(stats.FrontFlipCount, std::max(-turns, 0));
   EXPECT_EQ(stats.BackFlipScore + stats.FrontFlipScore, 100 * std::abs(turns));
   EXPECT_EQ(flip.lean == Key::Left, turns > 0) << "turned the wrong way";
-  if (flip.lean == Key::Left) {
-    EXPECT_EQ(turns, 1) << "pulling back until the flip counts turns exactly one";
-  }
-  EXPECT_FALSE(crashedBeforeTheWall);
-  EXPECT_TRUE(Motorcycle_Controller::crashed) << "the wall at x = 236 should throw the rider off";
-  EXPECT_LT(track.bike().body->position().x, 236.f);
+  EXPECT_EQ(std::abs(turns), 1) << "leaning until the flip counts turns exactly one";
+  EXPECT_TRUE(Motorcycle_Controller::crashed) << "the wall at x = 380 should throw the rider off";
+  EXPECT_GT(crashedAtX, 370) << "the rider came off before the wall";
+  EXPECT_LT(crashedAtX, 380) << "the bike went through the wall";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct KeyStep {
   Key key;
   bool down;
 };
-const KeyStep kInputs[] = {{4.2f, Key::Up, true},     {7.0f, Key::Left, true},  {7.6f, Key::Left, false},
+const KeyStep kInputs[] = {{4.2f, Key::Up, true},     {7.0f, Key::Left, true},  {7.3f, Key::Left, false},
                            {10.0f, Key::Right, true}, {10.5f, Key::Right, false}, {13.0f, Key::Left, true},
                            {13.4f, Key::Left, false}, {16.0f, Key::Right, true}, {16.3f, Key::Right, false}};
 

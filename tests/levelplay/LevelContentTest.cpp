@@ -1,10 +1,15 @@
 // The level scenes as the content folder holds them.
+#include <set>
+
 #include "levelplay/StartingAniamtion.h"
 #include "platform/input/Input.h"
 #include "platform/physics/MeshCollider.h"
 #include "props/CameraViewChanges.h"
 #include "props/CoinsCollector.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/levelplay/LevelFixture.h"
 
 namespace tf {
@@ -23,11 +28,12 @@ struct LevelContentTest : LevelContentFixture {
   }
 };
 
-TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingRunOutAndWall) {
+TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingClimbBigRampLandingRunOutAndWall) {
   load("TestTrack");
   struct Case {
     float x, height;
-  } cases[] = {{0, 0}, {75, 0}, {149, 0}, {158, 2.5f}, {167, 1.25f}, {200, 0}, {235, 0}, {236.5f, 4}};
+  } cases[] = {{0, 0},  {75, 0}, {149, 0},   {160, 2.5f}, {170, 1.25f}, {190, 0},
+               {265, 10}, {280, 13}, {295, 6.5f}, {340, 0},   {380.5f, 4}};
   for (const Case& c : cases) {
     auto y = groundAt(c.x);
     ASSERT_TRUE(y) << c.x;
@@ -72,6 +78,56 @@ TEST_F(LevelContentTest, Level0HasItsCourseAndEveryPanelWired) {
                                   &score->TotalbackFlipScoreText, &score->TotalFrontFlipScoreText, &score->TotalTimeText,
                                   &score->TotalTimeScoreText, &score->TotalScoreText, &score->CoinsScore})
     EXPECT_TRUE(*t);
+}
+
+// The result panel has no count for coins and the total (only their points): their
+// count column stays empty rather than showing a 0 that nothing ever sets.
+TEST_F(LevelContentTest, Level0ResultPanelShowsNoCountForCoinsAndTotal) {
+  load("Level0");
+  ScoreStats* score = rt.scene()->findFirst<ScoreStats>();
+  score->CoinsCount = 30;
+  score->SaveScore();
+  for (const char* row : {"Coins", "Total"}) {
+    Object* count = rt.scene()->find(std::string("/Panels/ResultPanel/Box/Rows/") + row + "/Count");
+    ASSERT_NE(count, nullptr) << row;
+    EXPECT_EQ(count->getComponent<ui::Text>()->text, "") << row;
+  }
+  EXPECT_EQ(score->CoinsScore->text, "30");
+}
+
+// Each checkpoint has its mark over the progress bar, and taking it turns the mark.
+TEST_F(LevelContentTest, Level0CheckpointsMarkTheirPlaceOnTheDisplay) {
+  store->setInt("Tutorial", 1);
+  load("Level0");
+  auto checkpoints = rt.scene()->findAll<Checkpoint>();
+  ASSERT_EQ(checkpoints.size(), 4u);
+  std::set<const ui::Image*> marks;
+  for (Checkpoint* c : checkpoints) {
+    ASSERT_TRUE(c->CheckPointImage) << c->object().path();
+    marks.insert(c->CheckPointImage.get());
+  }
+  EXPECT_EQ(marks.size(), checkpoints.size()) << "two checkpoints share a mark";
+  Checkpoint* second = nullptr;
+  for (Checkpoint* c : checkpoints)
+    if (c->object().name() == "Checkpoint1") second = c;
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->CheckPointImage->sprite.get(), gm->PickImage.get());
+  simulate(4.2f);
+  rt.service<Input>()->setKey(Key::Up, true);
+  simulate(12);
+  EXPECT_EQ(Checkpoint::lastPoint.get(), &second->object()) << "the bike did not take the checkpoint at 100 m";
+  EXPECT_EQ(second->CheckPointImage->sprite.get(), gm->PickImage.get());
+}
+
+// The camera stares at the wreck in the middle of the screen; the revive button stays clear of it.
+TEST_F(LevelContentTest, Level0ReviveButtonLeavesTheMiddleOfTheScreenFree) {
+  load("Level0");
+  auto* rect = gm->ResetButton->getComponent<ui::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  const ui::UiRect middle{{640, 360}, {1280, 720}};  // the middle ninth of the 1920 x 1080 canvas
+  const ui::UiRect button = rect->rect();
+  const Vec2 overlap = glm::max(Vec2(0), glm::min(button.max, middle.max) - glm::max(button.min, middle.min));
+  EXPECT_EQ(overlap.x * overlap.y, 0) << "the button covers the wreck";
 }
 
 TEST_F(LevelContentTest, EveryBikeFinishesLevel0WithTheThrottleHeld) {

@@ -172,6 +172,32 @@ TEST_F(MenuFlowTest, BackButtonPausesAndThenResumes) {
   EXPECT_FALSE(controls->activeSelf());
 }
 
+// Once Home or Next shows its loading panel the back button changes nothing: neither a
+// pause over the loading panel (a tenfold wait) nor a resume (the riding controls over it).
+TEST_F(MenuFlowTest, BackButtonDoesNothingWhileALoadingPanelShows) {
+  for (bool home : {true, false}) {
+    SCOPED_TRACE(home ? "Home" : "Next");
+    buildLevel();
+    gm->object().addComponent<LevelBackButton>();
+    simulate(5);
+    Input* input = rt.service<Input>();
+    if (home)
+      gm->Home();
+    else
+      gm->GameNext();
+    const bool controlsBefore = controls->activeSelf();
+    input->setKey(Key::Escape, true);
+    rt.frame(kFrame);
+    input->setKey(Key::Escape, false);
+    rt.frame(kFrame);
+    EXPECT_FALSE(shown(gm->PausePannel));
+    EXPECT_EQ(controls->activeSelf(), controlsBefore);
+    EXPECT_FLOAT_EQ(rt.time().timeScale, 1.f);
+    simulate(home ? GameManager::kHomeDelay : GameManager::kNextDelay);
+    EXPECT_EQ(sceneName(), home ? "Mainmenu" : "Level1") << "the wait was not its own length";
+  }
+}
+
 TEST_F(MenuFlowTest, TutorialButtonStepsThroughTheElementsAndTheFourthPressClosesIt) {
   store->setInt("Tutorial", 0);
   buildLevel();

@@ -1,0 +1,191 @@
+// How every bike rides at 30, 60 and 120 frames a second: the manoeuvres a player tries,
+// each held to what a player should get from it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "tests/ride/RideMeasures.h"
+#include "tests/ride/RidePatterns.h"
+
+namespace tf::ride {
+namespace {
+
+constexpr float kTestTrackKicker = 160;     // x of the lip of TestTrack's 2.5 m kicker
+constexpr float kTestTrackBigKicker = 280;  // and of the 3 m kicker on its 10 m plateau
+constexpr float kLevel0KickerAt = 10;       // s of full throttle from GO to Level0's kicker
+
+using BikeAndRate = std::tuple<int, float>;
+
+std::string caseName(const ::testing::TestParamInfo<BikeAndRate>& info) {
+  return std::string(kBikeNames[std::get<0>(info.param)]) + "_" +
+         std::to_string(static_cast<int>(std::lround(1 / std::get<1>(info.param)))) + "fps";
+}
+
+class EveryBike : public ::testing::TestWithParam<BikeAndRate> {
+ protected:
+  ride::Setup setup() const { return ride::Setup::of(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+};
+INSTANTIATE_TEST_SUITE_P(Rides, EveryBike,
+                         ::testing::Combine(::testing::Range(0, kBikeCount), ::testing::ValuesIn(kFrameTimes)),
+                         caseName);
+
+TEST_P(EveryBike, ThrottleAloneOnTheFlatKeepsTheFrontDownForTenSeconds) {
+  Throttle t = throttleOnFlat(setup());
+  EXPECT_FALSE(t.crashed);
+  EXPECT_LE(t.maxFrontLift, 0.3f) << "m of front wheel lift";
+  EXPECT_GE(t.distance5s, 40) << "m in the first 5 s";
+}
+
+TEST_P(EveryBike, UpAndLeftLiftTheFrontWithinASecondAndLettingGoBringsItDown) {
+  Wheelie held = wheelieHeld(setup());
+  ASSERT_TRUE(held.lifted);
+  EXPECT_LE(held.lift, 1) << "s from pressing Left to the front 0.3 m up";
+  // Let go at 30, 45 and 60 degrees, the throttle still held: the front comes down.
+  for (float at : {30.f, 45.f, 60.f}) {
+    WheelieCatch c = wheelieLetGo(setup(), at);
+    EXPECT_TRUE(c.cameDown) << "let go at " << at << " degrees";
+    EXPECT_LE(c.down, 1.5f) << "s to come down, let go at " << at << " degrees";
+    EXPECT_FALSE(c.crashed) << "let go at " << at << " degrees";
+  }
+}
+
+TEST_P(EveryBike, AShortLeftTapLiftsTheFrontLessThanTwentyDegreesAndItComesBack) {
+  Tap t = leanTap(setup(), Key::Left, 0.2f, true);
+  EXPECT_LT(t.maxPitch, 20) << "degrees of wheelie";
+  EXPECT_LT(std::abs(t.settledPitch), 8) << "degrees off the riding pitch 2 s later";
+  EXPECT_FALSE(t.crashed);
+}
+
+TEST_P(EveryBike, AShortRightTapKeepsBothWheelsNearTheGround) {
+  for (bool moving : {false, true}) {
+    Tap t = leanTap(setup(), Key::Right, 0.15f, moving);
+    EXPECT_LE(t.maxFrontLift, 0.3f) << (moving ? "riding" : "standing");
+    EXPECT_LE(t.maxRearLift, 0.3f) << (moving ? "riding" : "standing");
+    EXPECT_FALSE(t.crashed);
+  }
+}
+
+TEST_P(EveryBike, BrakingAndLeaningForwardAtTwelveMetresASecondLiftsTheRearButKeepsTheRider) {
+  Stoppie s = brakeAndLeanForward(setup(), 12);
+  EXPECT_GE(s.entrySpeed, 12);
+  EXPECT_GE(s.maxRearLift, 0.1f) << "m of rear wheel lift";
+  EXPECT_FALSE(s.crashed) << "the rider was thrown";
+}
+
+TEST_P(EveryBike, LeansTurnTheBikeInTheAirAlikeBothWays) {
+  float back = airTurnRate(setup(), Key::Left), forward = -airTurnRate(setup(), Key::Right);
+  for (float rate : {back, forward}) {
+    EXPECT_GE(rate, 0.8f) << "turns a second";
+    EXPECT_LE(rate, 1.6f) << "turns a second";
+  }
+  EXPECT_LE(std::max(back, forward) / std::min(back, forward), 1.5f);
+}
+
+TEST_P(EveryBike, AJumpKeepsItsSpeedAndTheKickersLandingCatchesItAtFullSpeed) {
+  Jump drop = dropOff(setup());
+  EXPECT_GE(drop.speedKept2s, 0.9f) << "of the horizontal speed after 2 s of flight";
+  Jump kick = jumpOff(setup(), Course::level("TestTrack"), kTestTrackKicker);
+  EXPECT_GT(kick.airTime, 0.5f) << "s: no jump at all";
+  EXPECT_LE(kick.length, 20) << "m: past the end of the landing";
+  EXPECT_FALSE(kick.crashed);
+}
+
+// Each flip with the lean let go anywhere in a window a rider can hit.
+TEST_P(EveryBike, OneBackFlipAndOneFrontFlipLandOffTheTestTrackKicker) {
+  for (Key lean : {Key::Left, Key::Right}) {
+    for (float letGo : {270.f, 300.f}) {
+      Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackKicker, lean, letGo);
+      std::string what = std::string(lean == Key::Left ? "back" : "front") + " flip let go at " +
+                         std::to_string(static_cast<int>(letGo));
+      EXPECT_EQ(f.backFlips, lean == Key::Left ? 1 : 0) << what;
+      EXPECT_EQ(f.frontFlips, lean == Key::Right ? 1 : 0) << what;
+      EXPECT_FALSE(f.crashed) << what;
+    }
+  }
+}
+
+TEST_P(EveryBike, ADoubleBackFlipLandsOffTheTestTrackBigKicker) {
+  for (float letGo : {600.f, 630.f}) {
+    Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackBigKicker, Key::Left, letGo);
+    EXPECT_EQ(f.backFlips, 2) << "let go at " << letGo;
+    EXPECT_FALSE(f.crashed) << "let go at " << letGo;
+  }
+}
+
+// Human-like ways through Level0: nearly all of them finish, and none leaves the bike stuck.
+TEST_P(EveryBike, Level0FinishesForTwelveOfFourteenWaysOfRidingIt) {
+  for (int rider : {0, 1}) {
+    ride::Setup s = setup();
+    s.rider = rider;
+    s.phone = true;  // the tilt jitter needs a tilt to steer by
+    int finished = 0;
+    std::string failed;
+    for (const Pattern& p : playerPatterns(kLevel0KickerAt)) {
+      Outcome o = replay(s, Course::level("Level0"), p.script, 60);
+      EXPECT_FALSE(o.stuck) << p.name << " rider " << rider;
+      if (o.finished && !o.crashed)
+        ++finished;
+      else
+        failed += " " + p.name;
+    }
+    EXPECT_GE(finished, 12) << "rider " << rider << " did not finish:" << failed;
+  }
+}
+
+// The same script at 30, 60 and 120 frames a second ends alike.
+struct Scripted {
+  const char* name;
+  const char* scene;
+  Script (*script)(int bike);
+  float seconds;
+  int backFlips;  // what the script is for, at 60 frames a second
+};
+void PrintTo(const Scripted& s, std::ostream* os) { *os << s.name; }
+
+// Seconds of full throttle from GO to leaving TestTrack's kicker, for each bike.
+constexpr float kTakeOff[kBikeCount] = {11.5f, 11.6f, 12.4f};
+
+const Scripted kScripts[] = {
+    {"ThrottleAndTaps", "TestTrack",
+     [](int) {
+       return Script{press(0, Key::Up), press(2, Key::Left), release(2.2f, Key::Left), press(3.5f, Key::Right),
+                     release(3.65f, Key::Right)};
+     },
+     8, 0},
+    {"BackFlipOffTheKicker", "TestTrack",
+     [](int bike) {
+       return Script{press(0, Key::Up), press(kTakeOff[bike], Key::Left), release(kTakeOff[bike] + 0.8f, Key::Left)};
+     },
+     16, 1},
+    {"Level0AtFullThrottle", "Level0", [](int) { return Script{press(0, Key::Up)}; }, 40, 0},
+};
+
+class SameScript : public ::testing::TestWithParam<std::tuple<int, Scripted>> {};
+INSTANTIATE_TEST_SUITE_P(FrameRates, SameScript,
+                         ::testing::Combine(::testing::Range(0, kBikeCount), ::testing::ValuesIn(kScripts)),
+                         [](const auto& info) {
+                           return std::string(kBikeNames[std::get<0>(info.param)]) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST_P(SameScript, EndsAlikeAtEveryFrameRate) {
+  const auto& [bike, scripted] = GetParam();
+  const Script script = scripted.script(bike);
+  Outcome at60 = replay(ride::Setup::of(bike, 1.f / 60), Course::level(scripted.scene), script, scripted.seconds);
+  EXPECT_EQ(at60.backFlips, scripted.backFlips) << "the script does not do what it is for";
+  EXPECT_FALSE(at60.crashed);
+  for (float dt : {1.f / 30, 1.f / 120}) {
+    Outcome o = replay(ride::Setup::of(bike, dt), Course::level(scripted.scene), script, scripted.seconds);
+    const int fps = static_cast<int>(std::lround(1 / dt));
+    EXPECT_NEAR(o.distance5s, at60.distance5s, 0.02f * at60.distance5s) << fps << " fps: m in the first 5 s";
+    EXPECT_EQ(o.backFlips, at60.backFlips) << fps << " fps";
+    EXPECT_EQ(o.frontFlips, at60.frontFlips) << fps << " fps";
+    EXPECT_EQ(o.crashed, at60.crashed) << fps << " fps";
+    EXPECT_EQ(o.finished, at60.finished) << fps << " fps";
+  }
+}
+
+}  // namespace
+}  // namespace tf::ride
