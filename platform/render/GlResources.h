@@ -4,14 +4,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/GlVertexArray.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 namespace tf {
 
-struct GpuMesh {
-  GLuint vao = 0, vbo = 0, ibo = 0;
-};
+using GpuMesh = GlVertexArray;
 
 // GPU copies of meshes and textures, made when first drawn. Entries remember
 // their asset weakly, so an asset that is freed (and whose address may be reused)
@@ -42,7 +41,6 @@ class GlResources {
     GLuint id = 0;
   };
   static GpuMesh upload(const Mesh& mesh);
-  static void free(GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::unordered_map<const Texture*, TextureEntry> textures_, rawTextures_;

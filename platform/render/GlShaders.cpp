@@ -1,7 +1,5 @@
 #include "platform/render/GlShaders.h"
 
-#include <vector>
-
 namespace tf {
 
 namespace {
@@ -192,57 +190,11 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source, std::string* error) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    if (error) *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 const ShaderSources kLitShader{kLitVertex, kLitFragment};
 const ShaderSources kShadowShader{kShadowVertex, kShadowFragment};
 const ShaderSources kSkyShader{kSkyVertex, kSkyFragment};
 const ShaderSources kSpriteShader{kSpriteVertex, kSpriteFragment};
-
-GLuint buildProgram(const ShaderSources& sources, std::string* error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, sources.vertex, error);
-  if (!vs) return 0;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, sources.fragment, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    if (error) *error = std::string("link: ") + log.data();
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
 
 }  // namespace tf

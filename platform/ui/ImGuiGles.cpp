@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/render/GlProgram.h"
 #include "platform/ui/Sprite.h"
 
 namespace tf::ui {
@@ -33,22 +34,6 @@ in vec2 fragUv;
 in vec4 fragColor;
 layout(location = 0) out vec4 outColor;
 void main() { outColor = fragColor * texture(tex, fragUv); })";
-
-GLuint compile(GLenum kind, const char* source, std::string& error) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("UI shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
 
 GLuint uploadRgba(const unsigned char* pixels, int w, int h) {
   GLuint t = 0;
@@ -105,23 +90,9 @@ struct SavedState {
 }  // namespace
 
 bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "UI shader does not link";
+  program_ = buildProgram({kVertexShader, kFragmentShader}, &error);
+  if (!program_) {
+    error = "UI shader: " + error;
     return false;
   }
   projLocation_ = glGetUniformLocation(program_, "projection");
@@ -131,19 +102,9 @@ bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedVao);
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedBuffer);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                        reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+  buffers_ = GlVertexArray::create(sizeof(ImDrawVert), {{2, GL_FLOAT, offsetof(ImDrawVert, pos)},
+                                                        {2, GL_FLOAT, offsetof(ImDrawVert, uv)},
+                                                        {4, GL_UNSIGNED_BYTE, offsetof(ImDrawVert, col)}});
   glBindVertexArray(savedVao);
   glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
 
@@ -162,9 +123,7 @@ ImGuiGles::~ImGuiGles() {
   if (!SDL_GL_GetCurrentContext()) return;
   for (auto& [key, st] : sprites_) glDeleteTextures(1, &st.texture);
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ebo_) glDeleteBuffers(1, &ebo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  buffers_.release();
   if (program_) glDeleteProgram(program_);
 }
 
@@ -211,9 +170,9 @@ void ImGuiGles::render(const ImDrawData& data, int widthPx, int heightPx) {
   glUniformMatrix4fv(projLocation_, 1, GL_FALSE, proj);
   glUniform1i(textureLocation_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBindVertexArray(buffers_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_.ibo);
   const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];

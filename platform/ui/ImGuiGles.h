@@ -6,6 +6,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/GlVertexArray.h"
+
 namespace tf::ui {
 
 struct Sprite;
@@ -29,7 +31,8 @@ class ImGuiGles {
     std::weak_ptr<Sprite> sprite;
     unsigned texture = 0;
   };
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fontTexture_ = 0;
+  unsigned program_ = 0, fontTexture_ = 0;
+  GlVertexArray buffers_;
   int projLocation_ = -1, textureLocation_ = -1;
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
 };
