@@ -17,9 +17,15 @@ std::string infoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
   return log.data();
 }
 
-GLuint compile(GLenum stage, const char* source, std::string* error) {
+GLuint compile(GLenum stage, const char* source, const std::string& defines, std::string* error) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  std::string text = source;
+  if (!defines.empty()) {
+    size_t afterVersion = text.find('\n');
+    text.insert(afterVersion == std::string::npos ? text.size() : afterVersion + 1, defines);
+  }
+  const char* all = text.c_str();
+  glShaderSource(shader, 1, &all, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -33,10 +39,10 @@ GLuint compile(GLenum stage, const char* source, std::string* error) {
 
 }  // namespace
 
-GLuint buildProgram(const ShaderSources& sources, std::string* error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, sources.vertex, error);
+GLuint buildProgram(const ShaderSources& sources, std::string* error, const std::string& defines) {
+  GLuint vs = compile(GL_VERTEX_SHADER, sources.vertex, defines, error);
   if (!vs) return 0;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, sources.fragment, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, sources.fragment, defines, error);
   if (!fs) {
     glDeleteShader(vs);
     return 0;

@@ -13,6 +13,7 @@ struct ShaderSources {
 };
 
 // Compiles and links; 0 with *error naming the stage and holding the driver's log on failure.
-GLuint buildProgram(const ShaderSources& sources, std::string* error);
+// `defines` ("#define A 1\n...") go into both stages right after their #version line.
+GLuint buildProgram(const ShaderSources& sources, std::string* error, const std::string& defines = {});
 
 }  // namespace tf

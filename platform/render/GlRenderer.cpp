@@ -40,7 +40,7 @@ GlRenderer::~GlRenderer() {
   window_->makeCurrent();
   sprites_.reset();
   resources_.reset();
-  glDeleteProgram(litProgram_);
+  lit_.reset();
   glDeleteProgram(shadowProgram_);
   glDeleteProgram(skyProgram_);
   glDeleteProgram(spriteProgram_);
@@ -55,41 +55,16 @@ bool GlRenderer::init(std::string* error) {
     return false;
   }
   std::string why;
-  litProgram_ = buildProgram(kLitShader, &why);
-  if (litProgram_) shadowProgram_ = buildProgram(kShadowShader, &why);
+  lit_ = std::make_unique<LitPrograms>();
+  // The commonest variant is built now, so a driver that cannot build the lit shader fails here.
+  if (lit_->get({true, 1, false, qualitySettings(quality_).shadowFilterWidth}, &why))
+    shadowProgram_ = buildProgram(kShadowShader, &why);
   if (shadowProgram_) skyProgram_ = buildProgram(kSkyShader, &why);
   if (skyProgram_) spriteProgram_ = buildProgram(kSpriteShader, &why);
   if (!spriteProgram_) {
     if (error) *error = "shader: " + why;
     return false;
   }
-  auto u = [this](const char* name) { return glGetUniformLocation(litProgram_, name); };
-  // By name, so the order of LitUniforms' members does not matter.
-  lit_.model = u("u_model");
-  lit_.viewProj = u("u_viewProj");
-  lit_.normalMatrix = u("u_normalMatrix");
-  lit_.uvTransform = u("u_uvTransform");
-  lit_.color = u("u_color");
-  lit_.texture = u("u_texture");
-  lit_.lit = u("u_lit");
-  lit_.smoothness = u("u_smoothness");
-  lit_.receiveShadows = u("u_receiveShadows");
-  lit_.cameraPos = u("u_cameraPos");
-  lit_.sunDir = u("u_sunDir");
-  lit_.sunColor = u("u_sunColor");
-  lit_.shadowsOn = u("u_shadowsOn");
-  lit_.shadowMatrix = u("u_shadowMatrix");
-  lit_.shadowMap = u("u_shadowMap");
-  lit_.shadowTexel = u("u_shadowTexel");
-  lit_.normalBias = u("u_normalBias");
-  lit_.shadowFilter = u("u_shadowFilter");
-  lit_.ambientSky = u("u_ambientSky");
-  lit_.ambientGround = u("u_ambientGround");
-  lit_.pointCount = u("u_pointCount");
-  lit_.pointPosRange = u("u_pointPosRange");
-  lit_.pointColor = u("u_pointColor");
-  lit_.fog = u("u_fog");
-  lit_.fogColor = u("u_fogColor");
   shadowModel_ = glGetUniformLocation(shadowProgram_, "u_model");
   shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_viewProj");
   skyInvViewProj_ = glGetUniformLocation(skyProgram_, "u_invViewProj");
@@ -219,21 +194,65 @@ const Material& GlRenderer::materialFor(MeshRenderer& r, const Mesh& mesh, size_
   return kDefaultMaterial;
 }
 
+void GlRenderer::useLitProgram(const LitVariant& variant) {
+  uint32_t key = variant.key();
+  if (program_ && programKey_ == key) return;
+  std::string error;
+  LitProgram* p = lit_->get(variant, &error);
+  if (!p) {
+    if (!litFailed_) runtime_.log().write("Renderer: a lit shader variant does not build: " + error);
+    litFailed_ = true;
+    program_ = nullptr;
+    return;
+  }
+  program_ = p;
+  programKey_ = key;
+  glUseProgram(p->program);
+  if (p->pass == pass_) return;
+  // What every draw of this camera pass shares, once per program and pass.
+  p->pass = pass_;
+  const Look& look = *passLook_;
+  glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniform3fv(p->cameraPos, 1, &cameraPos_.x);
+  glUniform3fv(p->sunDir, 1, &look.sunDir.x);
+  glUniform3fv(p->sunColor, 1, &look.sunColor.x);
+  glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, &look.shadowMatrix[0][0]);
+  glUniform1f(p->shadowTexel, look.shadowTexel);
+  glUniform1f(p->normalBias, look.normalBias);
+  glUniform3fv(p->ambientSky, 1, &look.ambientSky.x);
+  glUniform3fv(p->ambientGround, 1, &look.ambientGround.x);
+  glUniform4fv(p->fog, 1, &look.fog.x);
+  glUniform3fv(p->fogColor, 1, &look.fogColor.x);
+  glUniform1i(p->texture, 0);
+  glUniform1i(p->shadowMap, 1);
+  glUniform1i(p->pointCount, pointCount_);
+  if (pointCount_ > 0) {
+    glUniform4fv(p->pointPosRange, pointCount_, &pointPosRange_[0].x);
+    glUniform3fv(p->pointColor, pointCount_, &pointColor_[0].x);
+  }
+}
+
 void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
+  LitVariant variant;
+  variant.lit = m.lit;
+  variant.fog = static_cast<int>(passLook_->fog.x);
+  variant.pointLights = pointCount_ > 0;
+  variant.shadowTaps = passLook_->shadowsOn && r.receiveShadows ? qualitySettings(quality_).shadowFilterWidth : 0;
+  useLitProgram(variant);
+  if (!program_) return;
+  const LitProgram& p = *program_;
   const auto& mesh = r.currentMesh();
   Mat4 model = r.transform().localToWorld();
   glm::mat3 linearPart(model);
   glm::mat3 normal = glm::transpose(glm::inverse(linearPart));
   // A mirroring scale turns the triangles' winding around.
   glFrontFace(glm::determinant(linearPart) < 0 ? GL_CW : GL_CCW);
-  glUniformMatrix4fv(lit_.model, 1, GL_FALSE, &model[0][0]);
-  glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
-  glUniform4f(lit_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, &model[0][0]);
+  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normal[0][0]);
+  glUniform4f(p.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
   Vec4 color = linearRgba(m.color);
-  glUniform4fv(lit_.color, 1, &color.x);
-  glUniform1i(lit_.lit, m.lit ? 1 : 0);
-  glUniform1f(lit_.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
-  glUniform1i(lit_.receiveShadows, r.receiveShadows ? 1 : 0);
+  glUniform4fv(p.color, 1, &color.x);
+  glUniform1f(p.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture.shared(), true));
   const GpuMesh& gpu = resources_->mesh(mesh);
@@ -260,7 +279,9 @@ bool GlRenderer::inView(const Mesh& mesh, const Mat4& model) const {
 }
 
 void GlRenderer::drawSky(const Mat4& invViewProj, const Look& look) {
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the opaque meshes at the far plane, so only the pixels nothing covers are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -303,25 +324,11 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (camera.clearFlags == CameraClear::Sky) drawSky(glm::inverse(viewProj_), look);
   }
 
-  glUseProgram(litProgram_);
-  glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform3fv(lit_.cameraPos, 1, &cameraPos_.x);
-  glUniform3fv(lit_.sunDir, 1, &look.sunDir.x);
-  glUniform3fv(lit_.sunColor, 1, &look.sunColor.x);
-  glUniform1i(lit_.shadowsOn, look.shadowsOn ? 1 : 0);
-  glUniformMatrix4fv(lit_.shadowMatrix, 1, GL_FALSE, &look.shadowMatrix[0][0]);
-  glUniform1f(lit_.shadowTexel, look.shadowTexel);
-  glUniform1f(lit_.normalBias, look.normalBias);
-  glUniform1i(lit_.shadowFilter, qualitySettings(quality_).shadowFilterWidth);
-  glUniform3fv(lit_.ambientSky, 1, &look.ambientSky.x);
-  glUniform3fv(lit_.ambientGround, 1, &look.ambientGround.x);
-  glUniform4fv(lit_.fog, 1, &look.fog.x);
-  glUniform3fv(lit_.fogColor, 1, &look.fogColor.x);
-  glUniform1i(lit_.texture, 0);
-  glUniform1i(lit_.shadowMap, 1);
+  ++pass_;
+  passLook_ = &look;
+  program_ = nullptr;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, targets_.shadowTexture());
 
@@ -331,22 +338,15 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
     if (l->type == LightType::Point && l->range > 0 && l->intensity > 0)
       points_.emplace_back(glm::distance(l->transform().position(), cameraPos_) - l->range, l);
   std::sort(points_.begin(), points_.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
-  Vec4 posRange[kMaxPointLights];
-  Vec3 colors[kMaxPointLights];
-  for (int i = 0; i < count; ++i) {
+  pointCount_ = std::min(static_cast<int>(points_.size()), kMaxPointLights);
+  for (int i = 0; i < pointCount_; ++i) {
     Light* l = points_[i].second;
-    posRange[i] = Vec4(l->transform().position(), l->range);
-    colors[i] = linearRgb(l->color) * l->intensity;
-  }
-  glUniform1i(lit_.pointCount, count);
-  if (count > 0) {
-    glUniform4fv(lit_.pointPosRange, count, &posRange[0].x);
-    glUniform3fv(lit_.pointColor, count, &colors[0].x);
+    pointPosRange_[i] = Vec4(l->transform().position(), l->range);
+    pointColor_[i] = linearRgb(l->color) * l->intensity;
   }
 
   glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);  // the sky was drawn without depth writes; opaque meshes need them
+  glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
@@ -365,6 +365,11 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
   std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
   for (auto& item : opaque_)
     drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
+  glBindVertexArray(0);
+  if (camera.clearFlags == CameraClear::Sky) {
+    drawSky(glm::inverse(viewProj_), look);
+    program_ = nullptr;
+  }
   if (!transparent_.empty()) {
     std::sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);

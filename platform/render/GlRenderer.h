@@ -11,6 +11,7 @@
 #include "platform/render/GlSprites.h"
 #include "platform/render/GlTargets.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/LitPrograms.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
@@ -55,11 +56,6 @@ class GlRenderer : public Renderer {
  private:
   static constexpr int kMaxPointLights = 8;
 
-  struct LitUniforms {
-    GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, smoothness, receiveShadows;
-    GLint cameraPos, sunDir, sunColor, shadowsOn, shadowMatrix, shadowMap, shadowTexel, normalBias, shadowFilter;
-    GLint ambientSky, ambientGround, pointCount, pointPosRange, pointColor, fog, fogColor;
-  };
   // The scene's air, sky and lights for this frame, colours linear.
   struct Look {
     Vec3 skyTop{0}, skyHorizon{0}, skyGround{0};
@@ -86,6 +82,8 @@ class GlRenderer : public Renderer {
   void shadowPass(RenderWorld& world, const Camera& camera, float aspect, Look& look);
   void drawCamera(RenderWorld& world, Camera& camera, const Look& look);
   void drawSky(const Mat4& invViewProj, const Look& look);
+  // Binds the variant (and its shared uniforms, once per camera pass); none when it does not build.
+  void useLitProgram(const LitVariant& variant);
   void drawMesh(MeshRenderer& r, size_t submesh, const Material& m);
   void drawParticles(RenderWorld& world, const Look& look);  // GlWorldSprites.cpp
   void drawTexts(RenderWorld& world, const Look& look);      // GlWorldSprites.cpp
@@ -108,9 +106,18 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlResources> resources_;
   std::unique_ptr<GlSprites> sprites_;
   GlTargets targets_;
-  GLuint litProgram_ = 0, shadowProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
+  std::unique_ptr<LitPrograms> lit_;
+  GLuint shadowProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
   GLuint emptyVao_ = 0;
-  LitUniforms lit_{};
+  // The camera pass being drawn: its number, look and point lights, and the lit program bound.
+  uint64_t pass_ = 0;
+  const Look* passLook_ = nullptr;
+  int pointCount_ = 0;
+  std::array<Vec4, kMaxPointLights> pointPosRange_{};
+  std::array<Vec3, kMaxPointLights> pointColor_{};
+  LitProgram* program_ = nullptr;
+  uint32_t programKey_ = 0;
+  bool litFailed_ = false;  // reported once
   GLint shadowModel_ = -1, shadowViewProj_ = -1;
   GLint skyInvViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;
   GLint spriteViewProj_ = -1, spriteTexture_ = -1, spriteCameraPos_ = -1, spriteFog_ = -1, spriteFogColor_ = -1,
