@@ -89,7 +89,7 @@ bool GlRenderer::init(std::string* error) {
   points_.reserve(32);
   systemOrder_.reserve(32);
   glyphs_.reserve(256);
-  if (!targets_.ensure(size_, quality_, error)) return false;
+  if (!targets_.ensure(size_, quality_, mode_ == DisplayMode::Windowed, error)) return false;
   return true;
 }
 
@@ -394,7 +394,7 @@ void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look
 void GlRenderer::render(Scene& scene) {
   window_->makeCurrent();
   std::string error;
-  if (!targets_.ensure(size_, quality_, &error)) {
+  if (!targets_.ensure(size_, quality_, mode_ == DisplayMode::Windowed, &error)) {
     if (!targetsFailed_) runtime_.log().write("Renderer: " + error);
     targetsFailed_ = true;
     return;
@@ -428,10 +428,13 @@ void GlRenderer::render(Scene& scene) {
   glViewport(0, 0, size_.width, size_.height);
   for (auto& overlay : overlays_) overlay(size_.width, size_.height);
 
-  PixelSize window = window_->drawableSize();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  if (!targets_.intoWindow()) {
+    PixelSize window = window_->drawableSize();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   window_->swap();
   ++frames_;
@@ -453,6 +456,8 @@ Image GlRenderer::lastFrame() {
   image.width = s.width;
   image.height = s.height;
   std::vector<uint8_t> raw(static_cast<size_t>(s.width) * s.height * 4);
+  // In a window this reads its back buffer, which keeps the last frame after the swap on
+  // Mesa; a driver that discards it gives whatever it holds.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
