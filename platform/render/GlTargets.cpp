@@ -106,6 +106,7 @@ bool GlTargets::ensure(PixelSize window, int qualityLevel, bool intoWindow, std:
     return false;
   }
   level_ = qualityLevel;
+  ++generation_;
   return true;
 }
 

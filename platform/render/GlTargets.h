@@ -32,6 +32,8 @@ class GlTargets {
   GLuint shadowFbo() const { return shadowFbo_; }
   GLuint shadowTexture() const { return shadowTex_; }
   bool intoWindow() const { return intoWindow_; }
+  // Counts the rebuilds (from 1): a picture drawn into earlier framebuffers is gone.
+  uint32_t generation() const { return generation_; }
   // Scene -> (resolve) -> final, scaled up to the window.
   void composite() const;
 
@@ -41,6 +43,7 @@ class GlTargets {
   PixelSize window_{0, 0}, scene_{0, 0};
   int level_ = -1;
   bool intoWindow_ = false;
+  uint32_t generation_ = 0;
   int samples_ = 0;
   int shadowSize_ = 0;
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;

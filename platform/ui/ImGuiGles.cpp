@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/render/GlProgram.h"
 #include "platform/ui/Sprite.h"
@@ -192,6 +194,26 @@ void ImGuiGles::render(const ImDrawData& data, int widthPx, int heightPx) {
     }
   }
   glBindVertexArray(0);
+}
+
+uint64_t drawDataFingerprint(const ImDrawData& data) {
+  auto bytes = [](const void* p, size_t n) {
+    return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n));
+  };
+  uint64_t h = bytes(&data.DisplaySize, sizeof data.DisplaySize);
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x9e3779b97f4a7c15ull; };
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList* list = data.CmdLists[n];
+    mix(bytes(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert)));
+    mix(bytes(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx)));
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      mix(bytes(&cmd.ClipRect, sizeof cmd.ClipRect));
+      mix(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+      mix(static_cast<uint64_t>(cmd.ElemCount) << 32 | cmd.IdxOffset);
+      mix(cmd.UserCallback != nullptr);
+    }
+  }
+  return h;
 }
 
 }  // namespace tf::ui

@@ -3,6 +3,7 @@
 // desktop and phone) and keeps the GL textures of the font atlas and the sprites.
 #include <imgui.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -36,5 +37,9 @@ class ImGuiGles {
   int projLocation_ = -1, textureLocation_ = -1;
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
 };
+
+// A fingerprint of what the draw data would put on screen: two frames that draw the
+// same triangles with the same textures and clips get the same one.
+uint64_t drawDataFingerprint(const ImDrawData& data);
 
 }  // namespace tf::ui

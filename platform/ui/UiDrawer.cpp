@@ -20,6 +20,7 @@ struct UiDrawer::State {
   bool glReady = false;
   bool glFailed = false;
   double lastTime = 0;
+  bool prepared = false;  // this frame's draw data is laid out
   UiTreeBuffers tree;
 };
 
@@ -45,9 +46,10 @@ UiDrawer::~UiDrawer() {
   if (previous != state_->context) ImGui::SetCurrentContext(previous);
 }
 
-void UiDrawer::draw(int widthPx, int heightPx) {
+uint64_t UiDrawer::prepare(int widthPx, int heightPx) {
+  state_->prepared = false;
   Scene* scene = runtime_.scene();
-  if (!scene || widthPx <= 0 || heightPx <= 0 || state_->glFailed) return;
+  if (!scene || widthPx <= 0 || heightPx <= 0 || state_->glFailed) return 0;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(state_->context);
   ImGuiIO& io = ImGui::GetIO();
@@ -57,7 +59,7 @@ void UiDrawer::draw(int widthPx, int heightPx) {
       runtime_.log().write("UI: cannot draw: " + error);
       state_->glFailed = true;
       ImGui::SetCurrentContext(previous);
-      return;
+      return 0;
     }
     state_->glReady = true;
   }
@@ -75,6 +77,16 @@ void UiDrawer::draw(int widthPx, int heightPx) {
   ctx.texture = [this](const std::shared_ptr<Sprite>& s) { return state_->gl->texture(s); };
   paintUi(collectUiElements(*scene, state_->tree), ctx);
   ImGui::Render();
+  state_->prepared = true;
+  uint64_t fingerprint = drawDataFingerprint(*ImGui::GetDrawData());
+  ImGui::SetCurrentContext(previous);
+  return fingerprint;
+}
+
+void UiDrawer::draw(int widthPx, int heightPx) {
+  if (!state_->prepared) return;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(state_->context);
   state_->gl->render(*ImGui::GetDrawData(), widthPx, heightPx);
   state_->gl->dropUnusedTextures();
   ImGui::SetCurrentContext(previous);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 namespace tf {
@@ -16,7 +17,10 @@ class UiDrawer {
   UiDrawer(const UiDrawer&) = delete;
   UiDrawer& operator=(const UiDrawer&) = delete;
 
-  // Called by the renderer after the 3D pass with its context current.
+  // Called by the renderer with its context current: prepare lays out the frame's
+  // widgets and returns a fingerprint of what they draw (0 when nothing is drawn);
+  // draw puts the prepared frame over the 3D picture.
+  uint64_t prepare(int widthPx, int heightPx);
   void draw(int widthPx, int heightPx);
 
  private:
