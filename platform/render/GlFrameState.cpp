@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorSpace.h"
@@ -24,7 +26,7 @@ void recordItem(FrameState& s, MeshRenderer* renderer, const Mesh* mesh, size_t 
 
 }  // namespace
 
-void GlRenderer::recordScene(RenderWorld& world, FrameState& s) const {
+void GlRenderer::recordScene(RenderWorld& world, FrameState& s, FrameState& offView) {
   s.exact(static_cast<uint64_t>(quality_));
   s.exact(static_cast<uint64_t>(size_.width) << 32 | static_cast<uint32_t>(size_.height));
 
@@ -35,7 +37,14 @@ void GlRenderer::recordScene(RenderWorld& world, FrameState& s) const {
   s.measured(look.sunDir, 1e-4f);
   s.exact(look.shadowsOn);
   if (look.shadowsOn) s.measured(Vec4(look.shadowMatrix[3]), 1e-5f);  // where the shadow map's box stands
-  for (const DrawItem& c : casters_) recordItem(s, c.renderer, c.mesh->get(), c.submesh, c.model);
+  // A caster out of every view shows only by its shadow, if at all.
+  inView_.clear();
+  for (const DrawItem& item : items_) inView_.push_back(item.renderer);
+  std::sort(inView_.begin(), inView_.end());
+  for (const DrawItem& c : casters_) {
+    bool seen = std::binary_search(inView_.begin(), inView_.end(), c.renderer);
+    recordItem(seen ? s : offView, c.renderer, c.mesh->get(), c.submesh, c.model);
+  }
 
   for (const View& v : views_) {
     const Camera& camera = *v.camera;

@@ -15,10 +15,21 @@
 
 namespace tf {
 
+namespace {
+constexpr double kBackgroundRefresh = 0.25;  // s
+}  // namespace
+
 std::unique_ptr<GlRenderer> GlRenderer::create(Runtime& runtime, const DisplayOptions& options, std::string* error) {
   auto window = GlWindow::open(options, error);
   if (!window) return nullptr;
-  std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(window), options.mode, options.quality));
+  int quality = options.quality;
+  if (quality == kQualityForDevice) {
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    quality = qualityForDevice(device ? device : "");
+    runtime.log().write(std::string("Renderer: ") + (device ? device : "an unnamed GPU") + "; quality " +
+                        qualitySettings(quality).name + " picked for it");
+  }
+  std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(window), options.mode, quality));
   if (!r->init(error)) return nullptr;
   return r;
 }
@@ -79,6 +90,7 @@ bool GlRenderer::init(std::string* error) {
   cameras_.reserve(8);
   views_.reserve(8);
   items_.reserve(1024);
+  inView_.reserve(1024);
   casters_.reserve(1024);
   points_.reserve(32);
   systemOrder_.reserve(32);
@@ -114,19 +126,28 @@ void GlRenderer::render(Scene& scene) {
   const bool tracking = policy_ != DrawPolicy::Everything;
   if (tracking) {
     planned_.clear();
-    recordScene(world, planned_);
+    plannedOffView_.clear();
+    recordScene(world, planned_, plannedOffView_);
   }
-  const bool pictureKnown = tracking && !redrawAll_ && shownGeneration_ == targets_.generation();
-  const bool sceneChanged =
-      !pictureKnown || (policy_ == DrawPolicy::Changes && !planned_.looksLike(shown_));
   uint64_t overlays = 0;
-  bool overlaysKnown = true;
+  bool overlaysKnown = true, covered = false;
   for (auto& overlay : overlays_) {
     if (!overlay.prepare) {
       overlaysKnown = false;
       continue;
     }
-    overlays = overlays * 0x100000001b3ull ^ overlay.prepare(size_.width, size_.height);
+    OverlayFrame frame = overlay.prepare(size_.width, size_.height);
+    overlays = overlays * 0x100000001b3ull ^ frame.fingerprint;
+    covered = covered || frame.coversScene;
+  }
+  const bool pictureKnown = tracking && !redrawAll_ && shownGeneration_ == targets_.generation();
+  bool sceneChanged = !pictureKnown;
+  if (!sceneChanged && policy_ == DrawPolicy::Changes) {
+    // What shows only dimly (behind a covering overlay) or at most as a shadow's edge (a
+    // caster out of view) is brought up to date every kBackgroundRefresh seconds.
+    const bool due = runtime_.time().unscaledTime - shownAt_ >= kBackgroundRefresh;
+    sceneChanged = (!planned_.looksLike(shown_) && (!covered || due)) ||
+                   (due && !plannedOffView_.looksLike(shownOffView_));
   }
   if (!sceneChanged && overlaysKnown && overlays == shownOverlays_) return;  // it would look the same
   redrawAll_ = false;
@@ -136,6 +157,8 @@ void GlRenderer::render(Scene& scene) {
     drawScene(world);
     shownGeneration_ = tracking ? targets_.generation() : 0;
     shown_.swap(planned_);
+    shownOffView_.swap(plannedOffView_);
+    shownAt_ = runtime_.time().unscaledTime;
   }
   targets_.composite();
 

@@ -115,8 +115,9 @@ class GlRenderer : public Renderer {
   // Whether the mesh's bounding sphere reaches into the volume last set (the camera's view).
   bool inView(const Mesh& mesh, const Mat4& model) const;
   const Material& materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const;
-  // GlFrameState.cpp: the plan and the world's particles and texts, written down.
-  void recordScene(RenderWorld& world, FrameState& state) const;
+  // GlFrameState.cpp: the plan and the world's particles and texts, written down; the
+  // shadow casters out of every view apart, in offView.
+  void recordScene(RenderWorld& world, FrameState& state, FrameState& offView);
   // GlWorldSprites.cpp
   void drawParticles(RenderWorld& world, const View& view);
   void drawTexts(RenderWorld& world, const View& view);
@@ -151,6 +152,11 @@ class GlRenderer : public Renderer {
   DrawPolicy policy_ = DrawPolicy::Everything;
   bool redrawAll_ = false;
   FrameState planned_, shown_;  // this frame's scene, and the one in the scene picture
+  // The shadow casters out of view, planned and shown: a change among them alone is
+  // drawn only every kOffViewRefresh seconds, since at most a shadow's edge shows it.
+  FrameState plannedOffView_, shownOffView_;
+  double shownAt_ = 0;  // unscaled game time of the scene picture
+  std::vector<const MeshRenderer*> inView_;
   // The framebuffers the scene picture was drawn into while shown_ was kept (0: none).
   uint32_t shownGeneration_ = 0;
   uint64_t shownOverlays_ = 0;  // fingerprint of the overlays last drawn

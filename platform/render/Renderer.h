@@ -18,12 +18,18 @@ struct PixelSize {
   int height = 0;
 };
 
+// What an overlay will draw this frame, as its `prepare` tells it.
+struct OverlayFrame {
+  uint64_t fingerprint = 0;  // equal for frames that draw the same
+  bool coversScene = false;  // a layer over the whole picture (a modal panel's dimmer)
+};
+
 // Something drawn over the 3D picture every frame (the UI). `prepare`, when it has one,
-// lays out the frame's picture before anything is drawn and returns a fingerprint of
-// it, so that a frame whose overlays and scene would look the same can be skipped; an
+// lays out the frame's picture before anything is drawn and says what it will draw,
+// so that a frame whose overlays and scene would look the same can be skipped; an
 // overlay without one is taken to change every frame.
 struct Overlay {
-  using Prepare = std::function<uint64_t(int widthPx, int heightPx)>;
+  using Prepare = std::function<OverlayFrame(int widthPx, int heightPx)>;
   using Draw = std::function<void(int widthPx, int heightPx)>;
 
   template <class F>
@@ -39,7 +45,9 @@ struct Overlay {
 enum class DrawPolicy {
   Everything,  // every frame in full (offscreen and headless runs, tests)
   Changes,     // a frame that would look like the one shown is skipped (no GPU work, no swap),
-               // and an unchanged 3D picture is reused under changed overlays
+               // and an unchanged 3D picture is reused under changed overlays; behind a
+               // covering overlay, and for shadow casters out of view, the 3D picture is
+               // brought up to date only a few times a second
   KeepScene,   // as Changes, and the 3D picture is kept even when it moved (a slowed world
                // behind a panel); only the overlays are brought up to date
 };

@@ -1,6 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <memory>
+
+#include "platform/render/Renderer.h"
 
 namespace tf {
 class Runtime;
@@ -18,9 +19,9 @@ class UiDrawer {
   UiDrawer& operator=(const UiDrawer&) = delete;
 
   // Called by the renderer with its context current: prepare lays out the frame's
-  // widgets and returns a fingerprint of what they draw (0 when nothing is drawn);
-  // draw puts the prepared frame over the 3D picture.
-  uint64_t prepare(int widthPx, int heightPx);
+  // widgets and says what they will draw (a fingerprint, and whether a layer covers the
+  // whole picture); draw puts the prepared frame over the 3D picture.
+  OverlayFrame prepare(int widthPx, int heightPx);
   void draw(int widthPx, int heightPx);
 
  private:

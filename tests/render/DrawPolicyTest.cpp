@@ -16,7 +16,7 @@ class DrawPolicyTest : public RenderFixture {
     addCamera({0, 0.5f, 4}, {0, 0, 0});
     addSun();
     box_ = &addShape("Box", {0, 0, 0}, {0.8f, 0.1f, 0.1f, 1}).object();
-    renderer_->addOverlay({[this](int, int) { return overlayLook_; },
+    renderer_->addOverlay({[this](int, int) { return OverlayFrame{overlayLook_, overlayCovers_}; },
                            [this](int w, int h) {
                              // A bar over the top quarter in the overlay's colour.
                              glEnable(GL_SCISSOR_TEST);
@@ -38,6 +38,7 @@ class DrawPolicyTest : public RenderFixture {
 
   Object* box_ = nullptr;
   uint64_t overlayLook_ = 1;
+  bool overlayCovers_ = false;
   int overlayDraws_ = 0;
 };
 
@@ -89,6 +90,39 @@ TEST_F(DrawPolicyTest, KeepSceneHoldsAMovingSceneAndUpdatesOnlyTheOverlays) {
   Image now = drawFrame();
   EXPECT_EQ(drawn(), 3);
   EXPECT_GT(redCentre(now), redCentre(first) + 5) << "back under Changes the scene catches up";
+}
+
+TEST_F(DrawPolicyTest, ACasterOutOfViewAloneIsBroughtUpToDateFourTimesASecond) {
+  // Behind the camera: out of its view, inside the sun's shadow box.
+  Object& behind = addShape("Box", {0, 0.5f, 10}, {0.2f, 0.8f, 0.2f, 1}).object();
+  renderer_->setDrawPolicy(DrawPolicy::Changes);
+  drawFrame();
+  for (int i = 1; i <= 60; ++i) {  // a second of frames, the box turning all the while
+    behind.transform().setRotation(quatFromEuler({0, 6.f * static_cast<float>(i), 0}));
+    drawFrame();
+  }
+  EXPECT_EQ(drawn(), 5) << "the first frame, then one each quarter second";
+  box_->transform().setPosition({0.5f, 0, 0});
+  drawFrame();
+  EXPECT_EQ(drawn(), 6) << "a change in view is drawn at once";
+}
+
+TEST_F(DrawPolicyTest, BehindACoveringOverlayTheSceneIsBroughtUpToDateFourTimesASecond) {
+  renderer_->setDrawPolicy(DrawPolicy::Changes);
+  overlayCovers_ = true;
+  drawFrame();
+  for (int i = 1; i <= 60; ++i) {  // a second of frames, the box moving all the while
+    box_->transform().setPosition({0.01f * static_cast<float>(i), 0, 0});
+    drawFrame();
+  }
+  EXPECT_EQ(drawn(), 5) << "the first frame, then one each quarter second";
+  overlayLook_ = 2;
+  drawFrame();
+  EXPECT_EQ(drawn(), 6) << "the overlay's own change is drawn at once";
+  overlayCovers_ = false;
+  box_->transform().setPosition({0.7f, 0, 0});
+  drawFrame();
+  EXPECT_EQ(drawn(), 7) << "uncovered, the scene's change is drawn at once again";
 }
 
 TEST_F(DrawPolicyTest, OverlaysWithoutAFingerprintAndNewFramebuffersAreAlwaysDrawn) {
