@@ -86,6 +86,7 @@ bool GlRenderer::init(std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   fallbackSettings_ = std::make_unique<RenderSettings>();
   resources_ = std::make_unique<GlResources>();
+  resources_->onBrokenTexture([this](const std::string& why) { runtime_.log().write("Renderer: " + why); });
   sprites_ = std::make_unique<GlSprites>();
   cameras_.reserve(8);
   views_.reserve(8);

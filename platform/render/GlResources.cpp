@@ -72,11 +72,20 @@ const GpuMesh& GlResources::mesh(const std::shared_ptr<Mesh>& mesh) {
 
 GLuint GlResources::texture(const std::shared_ptr<Texture>& texture, bool forScene) {
   if (!texture || texture->image.empty()) return white_;
-  auto& e = (forScene ? textures_ : rawTextures_)[texture.get()];
+  auto& map = forScene ? textures_ : rawTextures_;
+  auto& e = map[texture.get()];
   if (e.id && e.asset.lock() == texture) return e.id;
   if (e.id) glDeleteTextures(1, &e.id);
+  const Image& pixels = texture->image.pixels();
+  if (pixels.empty()) {
+    map.erase(texture.get());
+    if (onBroken_) onBroken_("a texture's pixels cannot be read: " + texture->image.decodeError());
+    onBroken_ = nullptr;  // once is enough to say it
+    return white_;
+  }
   e.asset = texture;
-  e.id = uploadTexture(texture->image, texture->repeat, forScene && texture->srgb);
+  e.id = uploadTexture(pixels, texture->repeat, forScene && texture->srgb);
+  texture->image.releasePixels();  // the GPU copy is the one drawn from now on
   return e.id;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/render/GlVertexArray.h"
@@ -30,6 +32,8 @@ class GlResources {
   // A soft round spot for particles that name no texture.
   GLuint softSpot() const { return softSpot_; }
   void prune();
+  // Told (once) of a texture whose file turns out broken past its header; it draws white.
+  void onBrokenTexture(std::function<void(const std::string&)> report) { onBroken_ = std::move(report); }
 
  private:
   struct MeshEntry {
@@ -45,6 +49,7 @@ class GlResources {
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::unordered_map<const Texture*, TextureEntry> textures_, rawTextures_;
   GLuint white_ = 0, softSpot_ = 0;
+  std::function<void(const std::string&)> onBroken_;
 };
 
 // Uploads an image as a mip-mapped texture; rows are flipped so that v = 0 is the

@@ -136,11 +136,13 @@ ImTextureID ImGuiGles::texture(const std::shared_ptr<Sprite>& sprite) {
     glDeleteTextures(1, &it->second.texture);  // a new sprite at a freed address
     sprites_.erase(it);
   }
-  if (sprite->rgba.size() < static_cast<size_t>(sprite->width) * sprite->height * 4 || sprite->width <= 0) return nullptr;
+  const tf::Image& pixels = sprite->image.pixels();
+  if (pixels.empty()) return nullptr;
   GLint saved = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &saved);
-  GLuint t = uploadRgba(sprite->rgba.data(), sprite->width, sprite->height);
+  GLuint t = uploadRgba(pixels.rgba.data(), pixels.width, pixels.height);
   glBindTexture(GL_TEXTURE_2D, saved);
+  sprite->image.releasePixels();  // the GPU copy is the one drawn from now on
   sprites_[sprite.get()] = {sprite, t};
   return toId(t);
 }
