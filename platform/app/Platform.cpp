@@ -44,7 +44,12 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
                                                  : DisplayMode::Headless;
   display.width = cl.width;
   display.height = cl.height;
-  display.quality = cl.quality ? *cl.quality : kQualityForDevice;
+  // A window starts at the level its device manages; offscreen pictures do not depend on
+  // the machine that draws them.
+  if (cl.quality)
+    display.quality = *cl.quality;
+  else if (cl.mode == RunMode::Windowed)
+    display.quality = kQualityForDevice;
   installRender(runtime, display, events.listen());
   addRenderProperties(runtime);  // clips may animate material colours
   installUi(runtime, events.listen());
