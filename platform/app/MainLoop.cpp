@@ -75,9 +75,11 @@ void runWindowed(Runtime& runtime, const CommandLine& cl, ScriptPlayer* player, 
   bool away = false;
   while (!runOver(runtime, cl, player)) {
     if (!presence.shown()) {
-      if (!away) runtime.log().write("App: the window is away; the level waits");
-      if (!away) silence(runtime, true);
-      away = true;
+      if (!away) {
+        runtime.log().write("App: the window is away; the level waits");
+        silence(runtime, true);
+        away = true;
+      }
       waitAway(runtime);
       continue;
     }
