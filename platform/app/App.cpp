@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataDir.h"
+#include "platform/app/FramePacer.h"
+#include "platform/app/MainLoop.h"
 #include "platform/app/Platform.h"
+#include "platform/app/QualityChoice.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/app/Settings.h"
 #include "platform/content/ContentFiles.h"
@@ -87,10 +89,15 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
     return kExitContent;
   }
 
+  FramePacer& pacer = runtime.provide(std::make_unique<FramePacer>());
+  pacer.readSettings(*store);
+
   ScriptHost host;
   host.store = store;
   try {
-    installPlatform(runtime, cl, host);
+    CommandLine platformLine = cl;
+    platformLine.quality = chosenQuality(cl.quality, *store);
+    installPlatform(runtime, platformLine, host);
     applySettings(runtime);
     if (registerGame) registerGame(runtime);
   } catch (const ContentError& e) {
@@ -110,22 +117,7 @@ int runApp(int argc, const char* const* argv, const GameRegistration& registerGa
     return kExitContent;
   }
 
-  // Headless and offscreen runs are for tests and tools: a fixed frame time makes them
-  // repeat exactly (screenshots included). Only a window runs on the wall clock.
-  const bool fixedTime = cl.mode != RunMode::Windowed;
-  auto last = std::chrono::steady_clock::now();
-  while (!runtime.quitRequested()) {
-    if (cl.seconds && runtime.time().unscaledTime + 1e-9 >= *cl.seconds) break;
-    if (player && player->finished() && !cl.seconds) break;
-    float dt = cl.fixedDt;
-    if (!fixedTime) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    runtime.frame(dt);
-    if (player && player->failed()) break;
-  }
+  runFrames(runtime, cl, player, pacer);
 
   // The game quit on purpose (the menu's quit): what it saved is on disk before the exit.
   const bool quit = runtime.quitRequested();

@@ -20,6 +20,7 @@
 #include "platform/physics/Install.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Install.h"
+#include "platform/render/Quality.h"
 #include "platform/tween/Install.h"
 #include "platform/ui/Install.h"
 #include "platform/ui/Press.h"
@@ -43,7 +44,12 @@ void installPlatform(Runtime& runtime, const CommandLine& cl, ScriptHost& host) 
                                                  : DisplayMode::Headless;
   display.width = cl.width;
   display.height = cl.height;
-  if (cl.quality) display.quality = *cl.quality;
+  // A window starts at the level its device manages; offscreen pictures do not depend on
+  // the machine that draws them.
+  if (cl.quality)
+    display.quality = *cl.quality;
+  else if (cl.mode == RunMode::Windowed)
+    display.quality = kQualityForDevice;
   installRender(runtime, display, events.listen());
   addRenderProperties(runtime);  // clips may animate material colours
   installUi(runtime, events.listen());

@@ -75,7 +75,8 @@ Component* Scene::findFirst(const std::string& className) const {
 
 void Scene::registerComponent(Component& c) {
   components_.push_back(&c);
-  ++pendingStart_;
+  ++membership_;
+  unstarted_.push_back(&c);
   if (batchDepth_ > 0) {
     unawoken_.push_back(&c);
   } else if (c.object().activeInHierarchy()) {
@@ -107,8 +108,9 @@ void Scene::abandonBatch(const std::vector<Object*>& created) {
     for (auto& c : o->components_) {
       c->destroyed_ = true;  // never woke: no hooks
       components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+      ++membership_;
       unawoken_.erase(std::remove(unawoken_.begin(), unawoken_.end(), c.get()), unawoken_.end());
-      if (!c->started_) --pendingStart_;
+      if (!c->started_) forgetUnstarted(c.get());
     }
     o->transform_.detach();
   }
@@ -155,14 +157,24 @@ void Scene::forEachUpdatable(Fn&& fn) {
 }
 
 void Scene::runStarts() {
-  if (pendingStart_ == 0) return;
-  // start may create more components; they start in this same pass, before any update.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
-    --pendingStart_;
+  // Only the components that have not started are walked (those of hidden objects wait
+  // here until shown), in creation order. start may create more components; they join
+  // the end of the list and start in this same pass, before any update.
+  size_t kept = 0;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
+    if (c->started_) continue;
+    if (!c->awoken_ || !c->isActiveAndEnabled()) {
+      unstarted_[kept++] = c;
+      continue;
+    }
     c->doStart();
   }
+  unstarted_.resize(kept);
+}
+
+void Scene::forgetUnstarted(Component* c) {
+  unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c), unstarted_.end());
 }
 
 void Scene::runFixedUpdate() { forEachUpdatable([](Component& c) { c.fixedUpdate(); }); }
@@ -189,8 +201,9 @@ void Scene::flushDestroyed() {
     for (Component* c : comps) {
       if (c->object().destroyPending_) continue;  // goes with its object below
       c->doDestroy();
-      if (!c->started_) --pendingStart_;
+      if (!c->started_) forgetUnstarted(c);
       components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+      ++membership_;
       c->object().removeComponent(c);
     }
     std::vector<Object*> objs = takeSpare(spareObjects_);
@@ -213,8 +226,9 @@ void Scene::flushDestroyed() {
       }
     for (Object* o : doomed) {
       for (auto& c : o->components_) {
-        if (!c->started_) --pendingStart_;
+        if (!c->started_) forgetUnstarted(c.get());
         components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+        ++membership_;
         unawoken_.erase(std::remove(unawoken_.begin(), unawoken_.end(), c.get()), unawoken_.end());
       }
     }

@@ -67,6 +67,9 @@ class Scene {
   Component* findFirst(const std::string& className) const;
   // All live components in creation order.
   const std::vector<Component*>& components() const { return components_; }
+  // Changes whenever a component joins or leaves the scene: a pass that keeps a list of
+  // some of them finds them again only then.
+  uint64_t membershipVersion() const { return membership_; }
   size_t objectCount() const { return objects_.size(); }
 
   template <class T>
@@ -97,7 +100,7 @@ class Scene {
   void runUpdate();
   void runLateUpdate();
   void flushDestroyed();
-  bool hasPendingStarts() const { return pendingStart_ > 0; }
+  bool hasPendingStarts() const { return !unstarted_.empty(); }
 
  private:
   friend class Object;
@@ -105,6 +108,7 @@ class Scene {
   void registerComponent(Component& c);
   void awakeNew();
   void markDestroy(Object& object);
+  void forgetUnstarted(Component* c);
   template <class Fn>
   void forEachUpdatable(Fn&& fn);
 
@@ -122,7 +126,8 @@ class Scene {
   // Capacity kept for Object::propagateActive's work lists, and whether a pass holds them.
   std::vector<Object*> spareActiveChanged_, spareActiveStack_;
   bool activeListsBusy_ = false;
-  size_t pendingStart_ = 0;
+  std::vector<Component*> unstarted_;  // creation order
+  uint64_t membership_ = 0;
   int batchDepth_ = 0;
   bool tearingDown_ = false;
   std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;

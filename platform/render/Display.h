@@ -11,7 +11,7 @@ struct DisplayOptions {
   DisplayMode mode = DisplayMode::Headless;
   int width = 1280;  // window size in screen pixels
   int height = 720;
-  int quality = 2;  // 0 "Low", 1 "Medium", 2 "High"
+  int quality = 2;  // 0 "Low", 1 "Medium", 2 "High"; kQualityForDevice: the renderer picks
   std::string title = "Torqueflip";
 };
 

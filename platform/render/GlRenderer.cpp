@@ -16,16 +16,20 @@
 namespace tf {
 
 namespace {
-
-constexpr float kShadowDistance = 60;  // metres of the view that get sun shadows
-const Material kDefaultMaterial{};
-
+constexpr double kBackgroundRefresh = 0.25;  // s
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(Runtime& runtime, const DisplayOptions& options, std::string* error) {
   auto window = GlWindow::open(options, error);
   if (!window) return nullptr;
-  std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(window), options.mode, options.quality));
+  int quality = options.quality;
+  if (quality == kQualityForDevice) {
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    quality = qualityForDevice(device ? device : "");
+    runtime.log().write(std::string("Renderer: ") + (device ? device : "an unnamed GPU") + "; quality " +
+                        qualitySettings(quality).name + " picked for it");
+  }
+  std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(window), options.mode, quality));
   if (!r->init(error)) return nullptr;
   return r;
 }
@@ -40,7 +44,7 @@ GlRenderer::~GlRenderer() {
   window_->makeCurrent();
   sprites_.reset();
   resources_.reset();
-  glDeleteProgram(litProgram_);
+  lit_.reset();
   glDeleteProgram(shadowProgram_);
   glDeleteProgram(skyProgram_);
   glDeleteProgram(spriteProgram_);
@@ -55,41 +59,16 @@ bool GlRenderer::init(std::string* error) {
     return false;
   }
   std::string why;
-  litProgram_ = buildProgram(kLitShader, &why);
-  if (litProgram_) shadowProgram_ = buildProgram(kShadowShader, &why);
+  lit_ = std::make_unique<LitPrograms>();
+  // The commonest variant is built now, so a driver that cannot build the lit shader fails here.
+  if (lit_->get({true, 1, false, qualitySettings(quality_).shadowFilterWidth}, &why))
+    shadowProgram_ = buildProgram(kShadowShader, &why);
   if (shadowProgram_) skyProgram_ = buildProgram(kSkyShader, &why);
   if (skyProgram_) spriteProgram_ = buildProgram(kSpriteShader, &why);
   if (!spriteProgram_) {
     if (error) *error = "shader: " + why;
     return false;
   }
-  auto u = [this](const char* name) { return glGetUniformLocation(litProgram_, name); };
-  // By name, so the order of LitUniforms' members does not matter.
-  lit_.model = u("u_model");
-  lit_.viewProj = u("u_viewProj");
-  lit_.normalMatrix = u("u_normalMatrix");
-  lit_.uvTransform = u("u_uvTransform");
-  lit_.color = u("u_color");
-  lit_.texture = u("u_texture");
-  lit_.lit = u("u_lit");
-  lit_.smoothness = u("u_smoothness");
-  lit_.receiveShadows = u("u_receiveShadows");
-  lit_.cameraPos = u("u_cameraPos");
-  lit_.sunDir = u("u_sunDir");
-  lit_.sunColor = u("u_sunColor");
-  lit_.shadowsOn = u("u_shadowsOn");
-  lit_.shadowMatrix = u("u_shadowMatrix");
-  lit_.shadowMap = u("u_shadowMap");
-  lit_.shadowTexel = u("u_shadowTexel");
-  lit_.normalBias = u("u_normalBias");
-  lit_.shadowFilter = u("u_shadowFilter");
-  lit_.ambientSky = u("u_ambientSky");
-  lit_.ambientGround = u("u_ambientGround");
-  lit_.pointCount = u("u_pointCount");
-  lit_.pointPosRange = u("u_pointPosRange");
-  lit_.pointColor = u("u_pointColor");
-  lit_.fog = u("u_fog");
-  lit_.fogColor = u("u_fogColor");
   shadowModel_ = glGetUniformLocation(shadowProgram_, "u_model");
   shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_viewProj");
   skyInvViewProj_ = glGetUniformLocation(skyProgram_, "u_invViewProj");
@@ -107,14 +86,17 @@ bool GlRenderer::init(std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   fallbackSettings_ = std::make_unique<RenderSettings>();
   resources_ = std::make_unique<GlResources>();
+  resources_->onBrokenTexture([this](const std::string& why) { runtime_.log().write("Renderer: " + why); });
   sprites_ = std::make_unique<GlSprites>();
   cameras_.reserve(8);
-  transparent_.reserve(256);
-  opaque_.reserve(1024);
+  views_.reserve(8);
+  items_.reserve(1024);
+  inView_.reserve(1024);
+  casters_.reserve(1024);
   points_.reserve(32);
   systemOrder_.reserve(32);
   glyphs_.reserve(256);
-  if (!targets_.ensure(size_, quality_, error)) return false;
+  if (!targets_.ensure(size_, quality_, mode_ == DisplayMode::Windowed, error)) return false;
   return true;
 }
 
@@ -129,304 +111,69 @@ void GlRenderer::onResize(int w, int h) {
   if (w > 0 && h > 0) size_ = {w, h};
 }
 
-void GlRenderer::gatherLook(RenderWorld& world, Look& look) const {
-  const RenderSettings& s = world.settings.empty() ? *fallbackSettings_ : *world.settings.front();
-  look.skyTop = linearRgb(s.skyTopColor);
-  look.skyHorizon = linearRgb(s.skyHorizonColor);
-  look.skyGround = linearRgb(s.skyGroundColor);
-  look.ambientSky = linearRgb(s.ambientColor);
-  look.ambientGround = look.ambientSky * 0.45f + look.skyGround * 0.15f;
-  look.fog = Vec4(static_cast<float>(s.fogMode), std::max(s.fogDensity, 0.f), s.fogStart, s.fogEnd);
-  look.fogColor = linearRgb(s.fogColor);
-  look.sun = nullptr;
-  for (Light* l : world.lights)
-    if (l->type == LightType::Directional && (!look.sun || (l->shadows && !look.sun->shadows))) look.sun = l;
-  look.sunColor = Vec3(0);
-  look.shadowsOn = false;
-  if (look.sun) {
-    look.sunDir = look.sun->direction();
-    look.sunColor = linearRgb(look.sun->color) * std::max(look.sun->intensity, 0.f);
-  }
-}
-
-void GlRenderer::shadowPass(RenderWorld& world, const Camera& camera, float aspect, Look& look) {
-  if (!look.sun || !look.sun->shadows || targets_.shadowSize() <= 0) return;
-  const Transform& ct = camera.transform();
-  float distance = std::min(camera.farClipPlane, kShadowDistance);
-  Vec3 forward = ct.rotation() * Vec3(0, 0, -1);
-  Vec3 centre = ct.position() + forward * (distance * 0.5f);
-  float halfHeight = distance * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
-  float radius = glm::length(Vec3(halfHeight * aspect, halfHeight, distance * 0.5f));
-  Vec3 dir = look.sunDir;
-  Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  Mat4 lightView = glm::lookAt(Vec3(0), dir, up);
-  // Whole texels in light space, so shadows stand still while the camera moves.
-  float texel = 2 * radius / static_cast<float>(targets_.shadowSize());
-  Vec3 c = Vec3(lightView * Vec4(centre, 1));
-  c.x = std::floor(c.x / texel) * texel;
-  c.y = std::floor(c.y / texel) * texel;
-  // Casters up to 100 m towards the sun still throw their shadow into view.
-  Mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - radius - 100, -c.z + radius);
-  Mat4 lightViewProj = proj * lightView;
-  setCullVolume(lightViewProj);  // casters outside the shadow map's box throw nothing into it
-
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFbo());
-  glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.f);
-  glUseProgram(shadowProgram_);
-  glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, &lightViewProj[0][0]);
-  for (MeshRenderer* r : world.renderers) {
-    if (!r->castShadows) continue;
-    const auto& mesh = r->currentMesh();
-    if (!mesh || mesh->indices.empty()) continue;
-    Mat4 model = r->transform().localToWorld();
-    if (!inView(*mesh, model)) continue;
-    glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &model[0][0]);
-    const GpuMesh& gpu = resources_->mesh(mesh);
-    glBindVertexArray(gpu.vao);
-    for (size_t i = 0; i < mesh->submeshes.size(); ++i) {
-      const Material& m = materialFor(*r, *mesh, i);
-      if (m.transparent) continue;
-      const SubMesh& sub = mesh->submeshes[i];
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
-    }
-  }
-  glBindVertexArray(0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-  look.shadowMatrix = bias * lightViewProj;
-  look.shadowTexel = 1.f / static_cast<float>(targets_.shadowSize());
-  look.normalBias = texel * 1.5f;
-  look.shadowsOn = true;
-}
-
-const Material& GlRenderer::materialFor(MeshRenderer& r, const Mesh& mesh, size_t submesh) const {
-  if (!r.materials.empty()) {
-    const Material* m = r.drawMaterial(std::min(submesh, r.materials.size() - 1));
-    return m ? *m : kDefaultMaterial;
-  }
-  int model = mesh.submeshes[submesh].modelMaterial;
-  if (model >= 0 && model < static_cast<int>(mesh.modelMaterials.size())) return mesh.modelMaterials[model];
-  return kDefaultMaterial;
-}
-
-void GlRenderer::drawMesh(MeshRenderer& r, size_t submesh, const Material& m) {
-  const auto& mesh = r.currentMesh();
-  Mat4 model = r.transform().localToWorld();
-  glm::mat3 linearPart(model);
-  glm::mat3 normal = glm::transpose(glm::inverse(linearPart));
-  // A mirroring scale turns the triangles' winding around.
-  glFrontFace(glm::determinant(linearPart) < 0 ? GL_CW : GL_CCW);
-  glUniformMatrix4fv(lit_.model, 1, GL_FALSE, &model[0][0]);
-  glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, &normal[0][0]);
-  glUniform4f(lit_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-  Vec4 color = linearRgba(m.color);
-  glUniform4fv(lit_.color, 1, &color.x);
-  glUniform1i(lit_.lit, m.lit ? 1 : 0);
-  glUniform1f(lit_.smoothness, std::clamp(m.smoothness, 0.f, 1.f));
-  glUniform1i(lit_.receiveShadows, r.receiveShadows ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture.shared(), true));
-  const GpuMesh& gpu = resources_->mesh(mesh);
-  glBindVertexArray(gpu.vao);
-  const SubMesh& sub = mesh->submeshes[submesh];
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
-}
-
-void GlRenderer::setCullVolume(const Mat4& viewProj) {
-  // The six planes of the volume (Gribb and Hartmann), normals pointing in.
-  Mat4 m = glm::transpose(viewProj);
-  frustum_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (auto& plane : frustum_) plane /= glm::length(Vec3(plane));
-}
-
-bool GlRenderer::inView(const Mesh& mesh, const Mat4& model) const {
-  Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
-  float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-  float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
-  for (const Vec4& plane : frustum_)
-    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
-  return true;
-}
-
-void GlRenderer::drawSky(const Mat4& invViewProj, const Look& look) {
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glUseProgram(skyProgram_);
-  glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, &invViewProj[0][0]);
-  glUniform3fv(skyTop_, 1, &look.skyTop.x);
-  glUniform3fv(skyHorizon_, 1, &look.skyHorizon.x);
-  glUniform3fv(skyGround_, 1, &look.skyGround.x);
-  glUniform3fv(skySunDir_, 1, &look.sunDir.x);
-  glUniform3fv(skySunColor_, 1, &look.sunColor.x);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
-}
-
-void GlRenderer::drawCamera(RenderWorld& world, Camera& camera, const Look& look) {
-  PixelSize scene = targets_.sceneSize();
-  const Vec4& rect = camera.viewportRect;
-  int x = static_cast<int>(std::lround(std::clamp(rect.x, 0.f, 1.f) * scene.width));
-  int y = static_cast<int>(std::lround(std::clamp(rect.y, 0.f, 1.f) * scene.height));
-  int w = std::max(1, static_cast<int>(std::lround(std::clamp(rect.z, 0.f, 1.f) * scene.width)));
-  int h = std::max(1, static_cast<int>(std::lround(std::clamp(rect.w, 0.f, 1.f) * scene.height)));
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  float aspect = static_cast<float>(w) / static_cast<float>(h);
-  Mat4 view = camera.viewMatrix();
-  Mat4 proj = camera.projectionMatrix(aspect);
-  viewProj_ = proj * view;
-  setCullVolume(viewProj_);
-  cameraPos_ = camera.transform().position();
-  Mat4 camWorld = glm::inverse(view);
-  cameraRight_ = Vec3(camWorld[0]);
-  cameraUp_ = Vec3(camWorld[1]);
-  if (camera.clearFlags == CameraClear::SolidColor) {
-    const Color& bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (camera.clearFlags == CameraClear::Sky) drawSky(glm::inverse(viewProj_), look);
-  }
-
-  glUseProgram(litProgram_);
-  glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
-  glUniform3fv(lit_.cameraPos, 1, &cameraPos_.x);
-  glUniform3fv(lit_.sunDir, 1, &look.sunDir.x);
-  glUniform3fv(lit_.sunColor, 1, &look.sunColor.x);
-  glUniform1i(lit_.shadowsOn, look.shadowsOn ? 1 : 0);
-  glUniformMatrix4fv(lit_.shadowMatrix, 1, GL_FALSE, &look.shadowMatrix[0][0]);
-  glUniform1f(lit_.shadowTexel, look.shadowTexel);
-  glUniform1f(lit_.normalBias, look.normalBias);
-  glUniform1i(lit_.shadowFilter, qualitySettings(quality_).shadowFilterWidth);
-  glUniform3fv(lit_.ambientSky, 1, &look.ambientSky.x);
-  glUniform3fv(lit_.ambientGround, 1, &look.ambientGround.x);
-  glUniform4fv(lit_.fog, 1, &look.fog.x);
-  glUniform3fv(lit_.fogColor, 1, &look.fogColor.x);
-  glUniform1i(lit_.texture, 0);
-  glUniform1i(lit_.shadowMap, 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, targets_.shadowTexture());
-
-  // The point lights nearest the camera.
-  points_.clear();
-  for (Light* l : world.lights)
-    if (l->type == LightType::Point && l->range > 0 && l->intensity > 0)
-      points_.emplace_back(glm::distance(l->transform().position(), cameraPos_) - l->range, l);
-  std::sort(points_.begin(), points_.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
-  Vec4 posRange[kMaxPointLights];
-  Vec3 colors[kMaxPointLights];
-  for (int i = 0; i < count; ++i) {
-    Light* l = points_[i].second;
-    posRange[i] = Vec4(l->transform().position(), l->range);
-    colors[i] = linearRgb(l->color) * l->intensity;
-  }
-  glUniform1i(lit_.pointCount, count);
-  if (count > 0) {
-    glUniform4fv(lit_.pointPosRange, count, &posRange[0].x);
-    glUniform3fv(lit_.pointColor, count, &colors[0].x);
-  }
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);  // the sky was drawn without depth writes; opaque meshes need them
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  transparent_.clear();
-  opaque_.clear();
-  for (MeshRenderer* r : world.renderers) {
-    const auto& mesh = r->currentMesh();
-    if (!mesh || mesh->indices.empty()) continue;
-    if (!inView(*mesh, r->transform().localToWorld())) continue;
-    float distance = glm::distance(r->transform().position(), cameraPos_);
-    for (size_t i = 0; i < mesh->submeshes.size(); ++i)
-      (materialFor(*r, *mesh, i).transparent ? transparent_ : opaque_).push_back({r, i, distance});
-  }
-  // Nearest first, so the depth test spares the shading of what is hidden behind.
-  std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  for (auto& item : opaque_)
-    drawMesh(*item.renderer, item.submesh, materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh));
-  if (!transparent_.empty()) {
-    std::sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    for (auto& item : transparent_) {
-      const Material& m = materialFor(*item.renderer, *item.renderer->currentMesh(), item.submesh);
-      glBlendFunc(GL_SRC_ALPHA, m.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-      drawMesh(*item.renderer, item.submesh, m);
-    }
-  }
-  glBindVertexArray(0);
-  glFrontFace(GL_CCW);
-  drawParticles(world, look);
-  drawTexts(world, look);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-}
-
 void GlRenderer::render(Scene& scene) {
   window_->makeCurrent();
   std::string error;
-  if (!targets_.ensure(size_, quality_, &error)) {
+  if (!targets_.ensure(size_, quality_, mode_ == DisplayMode::Windowed, &error)) {
     if (!targetsFailed_) runtime_.log().write("Renderer: " + error);
     targetsFailed_ = true;
     return;
   }
   targetsFailed_ = false;
   RenderWorld& world = scene.extension<RenderWorld>();
-  Look look;
-  gatherLook(world, look);
-  cameras_.assign(world.cameras.begin(), world.cameras.end());
-  // Insertion sort: stable like std::stable_sort, without its scratch buffer (a few cameras at most).
-  for (size_t i = 1; i < cameras_.size(); ++i)
-    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
-      std::swap(cameras_[j], cameras_[j - 1]);
+  planScene(scene, world);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo());
-  glViewport(0, 0, targets_.sceneSize().width, targets_.sceneSize().height);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (Camera* main = Camera::main(scene)) {
-    PixelSize s = targets_.sceneSize();
-    float aspect =
-        (s.width * std::max(main->viewportRect.z, 0.01f)) / (s.height * std::max(main->viewportRect.w, 0.01f));
-    shadowPass(world, *main, aspect, look);
+  // Under Changes and KeepScene, what changed since the picture shown decides what is drawn.
+  const bool tracking = policy_ != DrawPolicy::Everything;
+  if (tracking) {
+    planned_.clear();
+    plannedOffView_.clear();
+    recordScene(world, planned_, plannedOffView_);
   }
-  for (Camera* camera : cameras_) drawCamera(world, *camera, look);
+  uint64_t overlays = 0;
+  bool overlaysKnown = true, covered = false;
+  for (auto& overlay : overlays_) {
+    if (!overlay.prepare) {
+      overlaysKnown = false;
+      continue;
+    }
+    OverlayFrame frame = overlay.prepare(size_.width, size_.height);
+    overlays = overlays * 0x100000001b3ull ^ frame.fingerprint;
+    covered = covered || frame.coversScene;
+  }
+  const bool pictureKnown = tracking && !redrawAll_ && shownGeneration_ == targets_.generation();
+  bool sceneChanged = !pictureKnown;
+  if (!sceneChanged && policy_ == DrawPolicy::Changes) {
+    // What shows only dimly (behind a covering overlay) or at most as a shadow's edge (a
+    // caster out of view) is brought up to date every kBackgroundRefresh seconds.
+    const bool due = runtime_.time().unscaledTime - shownAt_ >= kBackgroundRefresh;
+    sceneChanged = (!planned_.looksLike(shown_) && (!covered || due)) ||
+                   (due && !plannedOffView_.looksLike(shownOffView_));
+  }
+  if (!sceneChanged && overlaysKnown && overlays == shownOverlays_) return;  // it would look the same
+  redrawAll_ = false;
+  shownOverlays_ = overlays;
+
+  if (sceneChanged) {
+    drawScene(world);
+    shownGeneration_ = tracking ? targets_.generation() : 0;
+    shown_.swap(planned_);
+    shownOffView_.swap(plannedOffView_);
+    shownAt_ = runtime_.time().unscaledTime;
+  }
   targets_.composite();
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.finalFbo());
   glViewport(0, 0, size_.width, size_.height);
-  for (auto& overlay : overlays_) overlay(size_.width, size_.height);
+  for (auto& overlay : overlays_) overlay.draw(size_.width, size_.height);
 
-  PixelSize window = window_->drawableSize();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  if (!targets_.intoWindow()) {
+    PixelSize window = window_->drawableSize();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   window_->swap();
   ++frames_;
@@ -448,6 +195,8 @@ Image GlRenderer::lastFrame() {
   image.width = s.width;
   image.height = s.height;
   std::vector<uint8_t> raw(static_cast<size_t>(s.width) * s.height * 4);
+  // In a window this reads its back buffer, which keeps the last frame after the swap on
+  // Mesa; a driver that discards it gives whatever it holds.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());

@@ -42,7 +42,7 @@ GlResources::GlResources() {
 }
 
 GlResources::~GlResources() {
-  for (auto& [key, e] : meshes_) free(e.gpu);
+  for (auto& [key, e] : meshes_) e.gpu.release();
   for (auto& [key, e] : textures_) glDeleteTextures(1, &e.id);
   for (auto& [key, e] : rawTextures_) glDeleteTextures(1, &e.id);
   glDeleteTextures(1, &white_);
@@ -50,38 +50,21 @@ GlResources::~GlResources() {
 }
 
 GpuMesh GlResources::upload(const Mesh& mesh) {
-  GpuMesh gpu;
-  glGenVertexArrays(1, &gpu.vao);
-  glGenBuffers(1, &gpu.vbo);
-  glGenBuffers(1, &gpu.ibo);
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  GpuMesh gpu = GlVertexArray::create(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                                       {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                                       {2, GL_FLOAT, offsetof(Vertex, uv)}});
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glBindVertexArray(0);
   return gpu;
-}
-
-void GlResources::free(GpuMesh& gpu) {
-  glDeleteVertexArrays(1, &gpu.vao);
-  glDeleteBuffers(1, &gpu.vbo);
-  glDeleteBuffers(1, &gpu.ibo);
-  gpu = {};
 }
 
 const GpuMesh& GlResources::mesh(const std::shared_ptr<Mesh>& mesh) {
   auto& e = meshes_[mesh.get()];
   if (e.gpu.vao && e.asset.lock() == mesh) return e.gpu;
-  if (e.gpu.vao) free(e.gpu);
+  if (e.gpu.vao) e.gpu.release();
   e.asset = mesh;
   e.gpu = upload(*mesh);
   return e.gpu;
@@ -89,18 +72,27 @@ const GpuMesh& GlResources::mesh(const std::shared_ptr<Mesh>& mesh) {
 
 GLuint GlResources::texture(const std::shared_ptr<Texture>& texture, bool forScene) {
   if (!texture || texture->image.empty()) return white_;
-  auto& e = (forScene ? textures_ : rawTextures_)[texture.get()];
+  auto& map = forScene ? textures_ : rawTextures_;
+  auto& e = map[texture.get()];
   if (e.id && e.asset.lock() == texture) return e.id;
   if (e.id) glDeleteTextures(1, &e.id);
+  const Image& pixels = texture->image.pixels();
+  if (pixels.empty()) {
+    map.erase(texture.get());
+    if (onBroken_) onBroken_("a texture's pixels cannot be read: " + texture->image.decodeError());
+    onBroken_ = nullptr;  // once is enough to say it
+    return white_;
+  }
   e.asset = texture;
-  e.id = uploadTexture(texture->image, texture->repeat, forScene && texture->srgb);
+  e.id = uploadTexture(pixels, texture->repeat, forScene && texture->srgb);
+  texture->image.releasePixels();  // the GPU copy is the one drawn from now on
   return e.id;
 }
 
 void GlResources::prune() {
   for (auto it = meshes_.begin(); it != meshes_.end();)
     if (it->second.asset.expired()) {
-      free(it->second.gpu);
+      it->second.gpu.release();
       it = meshes_.erase(it);
     } else {
       ++it;

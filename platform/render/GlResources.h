@@ -1,17 +1,18 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
+#include "platform/render/GlVertexArray.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 namespace tf {
 
-struct GpuMesh {
-  GLuint vao = 0, vbo = 0, ibo = 0;
-};
+using GpuMesh = GlVertexArray;
 
 // GPU copies of meshes and textures, made when first drawn. Entries remember
 // their asset weakly, so an asset that is freed (and whose address may be reused)
@@ -31,6 +32,8 @@ class GlResources {
   // A soft round spot for particles that name no texture.
   GLuint softSpot() const { return softSpot_; }
   void prune();
+  // Told (once) of a texture whose file turns out broken past its header; it draws white.
+  void onBrokenTexture(std::function<void(const std::string&)> report) { onBroken_ = std::move(report); }
 
  private:
   struct MeshEntry {
@@ -42,11 +45,11 @@ class GlResources {
     GLuint id = 0;
   };
   static GpuMesh upload(const Mesh& mesh);
-  static void free(GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::unordered_map<const Texture*, TextureEntry> textures_, rawTextures_;
   GLuint white_ = 0, softSpot_ = 0;
+  std::function<void(const std::string&)> onBroken_;
 };
 
 // Uploads an image as a mip-mapped texture; rows are flipped so that v = 0 is the

@@ -1,7 +1,5 @@
 #include "platform/render/GlShaders.h"
 
-#include <vector>
-
 namespace tf {
 
 namespace {
@@ -9,6 +7,10 @@ namespace {
 // Must match GlRenderer's kMaxPointLights.
 #define TF_POINT_LIGHTS "8"
 
+// The lit shader is built in variants (LitPrograms): TF_LIT (0: colour and texture as
+// they are), TF_FOG (0 off, 1 linear, 2 exponential), TF_POINTS (0: no point light in
+// reach) and TF_SHADOW_TAPS (side of the filter grid, 0: no shadow lookup) are decided
+// when it is compiled, so a pixel pays for no branch or loop it does not use.
 const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -17,14 +19,27 @@ uniform mat4 u_model;
 uniform mat4 u_viewProj;
 uniform mat3 u_normalMatrix;
 uniform vec4 u_uvTransform;  // scale xy, offset zw
+uniform mat4 u_shadowMatrix;
+uniform float u_normalBias;
 out vec3 v_worldPos;
-out vec3 v_normal;
 out vec2 v_uv;
+#if TF_LIT
+out vec3 v_normal;
+#endif
+#if TF_SHADOW_TAPS > 0
+out vec3 v_shadowCoord;
+#endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_worldPos = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
   v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+#if TF_LIT
+  v_normal = u_normalMatrix * a_normal;
+#endif
+#if TF_SHADOW_TAPS > 0
+  // The sun's projection is orthographic, so its coordinates interpolate as they are.
+  v_shadowCoord = (u_shadowMatrix * vec4(world.xyz + normalize(v_normal) * u_normalBias, 1.0)).xyz;
+#endif
   gl_Position = u_viewProj * world;
 }
 )";
@@ -33,79 +48,91 @@ const char* kLitFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 v_worldPos;
-in vec3 v_normal;
 in vec2 v_uv;
+#if TF_LIT
+in vec3 v_normal;
+#endif
+#if TF_SHADOW_TAPS > 0
+in vec3 v_shadowCoord;
+#endif
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform int u_lit;
 uniform float u_smoothness;
-uniform int u_receiveShadows;
 uniform vec3 u_cameraPos;
 uniform vec3 u_sunDir;
 uniform vec3 u_sunColor;
-uniform int u_shadowsOn;
-uniform mat4 u_shadowMatrix;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowTexel;
-uniform float u_normalBias;
-uniform int u_shadowFilter;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform int u_pointCount;
 uniform vec4 u_pointPosRange[)" TF_POINT_LIGHTS R"(];
 uniform vec3 u_pointColor[)" TF_POINT_LIGHTS R"(];
-uniform vec4 u_fog;  // mode (0 off, 1 linear, 2 exponential), density, start, end
+uniform vec4 u_fog;  // mode, density, start, end
 uniform vec3 u_fogColor;
 out vec4 o_color;
 
+#if TF_SHADOW_TAPS > 0
 // Percentage-closer filtering over an n x n tap grid (n by quality level) on top
 // of the hardware's 2x2, so shadow edges are soft instead of stair-stepped.
-float sunShadow(vec3 n) {
-  vec4 sc = u_shadowMatrix * vec4(v_worldPos + n * u_normalBias, 1.0);
-  vec3 p = sc.xyz / sc.w;
+float sunShadow() {
+  vec3 p = v_shadowCoord;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+#if TF_SHADOW_TAPS == 1
+  return texture(u_shadowMap, p);
+#else
   float sum = 0.0;
-  float centre = float(u_shadowFilter - 1) * 0.5;
-  for (int y = 0; y < u_shadowFilter; ++y)
-    for (int x = 0; x < u_shadowFilter; ++x) {
+  const float centre = float(TF_SHADOW_TAPS - 1) * 0.5;
+  for (int y = 0; y < TF_SHADOW_TAPS; ++y)
+    for (int x = 0; x < TF_SHADOW_TAPS; ++x) {
       vec2 offset = (vec2(float(x), float(y)) - centre) * u_shadowTexel;
       sum += texture(u_shadowMap, vec3(p.xy + offset, p.z));
     }
-  return sum / float(u_shadowFilter * u_shadowFilter);
+  return sum / float(TF_SHADOW_TAPS * TF_SHADOW_TAPS);
+#endif
 }
+#endif
 
 void main() {
   vec4 base = u_color * texture(u_texture, v_uv);
   vec3 color = base.rgb;
-  if (u_lit == 1) {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    vec3 toSun = -u_sunDir;
-    float ndl = max(dot(n, toSun), 0.0);
-    float shadow = (u_shadowsOn == 1 && u_receiveShadows == 1 && ndl > 0.0) ? sunShadow(n) : 1.0;
-    vec3 toEye = normalize(u_cameraPos - v_worldPos);
-    float glintPower = mix(8.0, 256.0, u_smoothness);
-    float glint = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glintPower) * u_smoothness * ndl;
-    light += u_sunColor * ndl * shadow;
-    vec3 highlight = u_sunColor * glint * shadow;
-    for (int i = 0; i < )" TF_POINT_LIGHTS R"(; ++i) {
-      if (i >= u_pointCount) break;
-      vec3 d = u_pointPosRange[i].xyz - v_worldPos;
-      float dist = length(d);
-      float range = u_pointPosRange[i].w;
-      // Smooth falloff that reaches zero exactly at the range.
-      float fall = clamp(1.0 - (dist * dist) / (range * range), 0.0, 1.0);
-      fall *= fall;
-      light += u_pointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
-    }
-    color = base.rgb * light + highlight;
+#if TF_LIT
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+  vec3 toSun = -u_sunDir;
+  float ndl = max(dot(n, toSun), 0.0);
+#if TF_SHADOW_TAPS > 0
+  float shadow = sunShadow();
+#else
+  float shadow = 1.0;
+#endif
+  vec3 toEye = normalize(u_cameraPos - v_worldPos);
+  float glintPower = mix(8.0, 256.0, u_smoothness);
+  float glint = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glintPower) * u_smoothness * ndl;
+  light += u_sunColor * ndl * shadow;
+  vec3 highlight = u_sunColor * glint * shadow;
+#if TF_POINTS
+  for (int i = 0; i < )" TF_POINT_LIGHTS R"(; ++i) {
+    if (i >= u_pointCount) break;
+    vec3 d = u_pointPosRange[i].xyz - v_worldPos;
+    float dist = length(d);
+    float range = u_pointPosRange[i].w;
+    // Smooth falloff that reaches zero exactly at the range.
+    float fall = clamp(1.0 - (dist * dist) / (range * range), 0.0, 1.0);
+    fall *= fall;
+    light += u_pointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
   }
-  float dist = length(u_cameraPos - v_worldPos);
-  float fog = 0.0;
-  if (u_fog.x == 1.0) fog = clamp((dist - u_fog.z) / max(u_fog.w - u_fog.z, 1e-3), 0.0, 1.0);
-  else if (u_fog.x == 2.0) fog = 1.0 - exp(-(u_fog.y * dist) * (u_fog.y * dist));
+#endif
+  color = base.rgb * light + highlight;
+#endif
+#if TF_FOG == 1
+  float fog = clamp((length(u_cameraPos - v_worldPos) - u_fog.z) / max(u_fog.w - u_fog.z, 1e-3), 0.0, 1.0);
   color = mix(color, u_fogColor, fog);
+#elif TF_FOG == 2
+  float dist = length(u_cameraPos - v_worldPos);
+  color = mix(color, u_fogColor, 1.0 - exp(-(u_fog.y * dist) * (u_fog.y * dist)));
+#endif
   o_color = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
 }
 )";
@@ -192,57 +219,11 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source, std::string* error) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    if (error) *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 const ShaderSources kLitShader{kLitVertex, kLitFragment};
 const ShaderSources kShadowShader{kShadowVertex, kShadowFragment};
 const ShaderSources kSkyShader{kSkyVertex, kSkyFragment};
 const ShaderSources kSpriteShader{kSpriteVertex, kSpriteFragment};
-
-GLuint buildProgram(const ShaderSources& sources, std::string* error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, sources.vertex, error);
-  if (!vs) return 0;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, sources.fragment, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    if (error) *error = std::string("link: ") + log.data();
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
 
 }  // namespace tf

@@ -8,31 +8,15 @@ namespace {
 constexpr size_t kMaxQuads = 16384;  // 16-bit indices
 }
 
-GlSprites::GlSprites() {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+GlSprites::GlSprites()
+    : buffers_(GlVertexArray::create(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
+                                                            {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
+                                                            {4, GL_FLOAT, offsetof(SpriteVertex, color)}})) {
   glBindVertexArray(0);
   vertices_.reserve(4 * 256);
 }
 
-GlSprites::~GlSprites() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ibo_);
-}
+GlSprites::~GlSprites() { buffers_.release(); }
 
 void GlSprites::quad(const Vec3 c[4], Vec2 uvMin, Vec2 uvMax, const Vec4& color) {
   if (vertices_.size() / 4 >= kMaxQuads) return;
@@ -45,8 +29,8 @@ void GlSprites::quad(const Vec3 c[4], Vec2 uvMin, Vec2 uvMax, const Vec4& color)
 void GlSprites::flush() {
   if (vertices_.empty()) return;
   size_t quads = vertices_.size() / 4;
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindVertexArray(buffers_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_.vbo);
   size_t bytes = vertices_.size() * sizeof(SpriteVertex);
   if (bytes > vboCapacity_) {
     vboCapacity_ = bytes * 2;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/GlVertexArray.h"
 
 namespace tf {
 
@@ -32,7 +33,7 @@ class GlSprites {
   };
   std::vector<SpriteVertex> vertices_;
   std::vector<uint16_t> indices_;
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GlVertexArray buffers_;
   size_t vboCapacity_ = 0, iboQuads_ = 0;
 };
 

@@ -44,9 +44,12 @@ void GlTargets::release() {
   level_ = -1;
 }
 
-bool GlTargets::ensure(PixelSize window, int qualityLevel, std::string* error) {
-  if (level_ == qualityLevel && window.width == window_.width && window.height == window_.height) return true;
+bool GlTargets::ensure(PixelSize window, int qualityLevel, bool intoWindow, std::string* error) {
+  if (level_ == qualityLevel && intoWindow == intoWindow_ && window.width == window_.width &&
+      window.height == window_.height)
+    return true;
   release();
+  intoWindow_ = intoWindow;
   const QualitySettings& q = qualitySettings(qualityLevel);
   window_ = window;
   scene_ = {std::max(1, static_cast<int>(std::lround(window.width * q.renderScale))),
@@ -71,7 +74,7 @@ bool GlTargets::ensure(PixelSize window, int qualityLevel, std::string* error) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
     ok = complete("resolve", error);
   }
-  if (ok) {
+  if (ok && !intoWindow_) {
     glGenFramebuffers(1, &finalFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, finalFbo_);
     finalColor_ = colorBuffer(window_, 0);
@@ -103,6 +106,7 @@ bool GlTargets::ensure(PixelSize window, int qualityLevel, std::string* error) {
     return false;
   }
   level_ = qualityLevel;
+  ++generation_;
   return true;
 }
 

@@ -35,7 +35,10 @@ std::unique_ptr<GlWindow> GlWindow::open(const DisplayOptions& options, std::str
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return fail("cannot create an OpenGL ES 3.0 context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  SDL_GL_SetSwapInterval(options.mode == DisplayMode::Windowed ? 1 : 0);
+  // A window waits for the display (adaptive where offered: a late frame is shown at once
+  // instead of a whole refresh later); where no vsync is had, the app's pacer holds the rate.
+  if (options.mode != DisplayMode::Windowed || SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(options.mode == DisplayMode::Windowed ? 1 : 0);
   return w;
 }
 

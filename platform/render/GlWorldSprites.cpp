@@ -14,26 +14,26 @@ namespace tf {
 // The renderer's camera-facing and world-placed quads: particles and text, drawn
 // after the meshes of each camera.
 
-void GlRenderer::useSpriteProgram(const Look& look) {
+void GlRenderer::useSpriteProgram(const View& view) {
   glUseProgram(spriteProgram_);
-  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &viewProj_[0][0]);
+  glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, &view.viewProj[0][0]);
   glUniform1i(spriteTexture_, 0);
-  glUniform3fv(spriteCameraPos_, 1, &cameraPos_.x);
-  glUniform4fv(spriteFog_, 1, &look.fog.x);
-  glUniform3fv(spriteFogColor_, 1, &look.fogColor.x);
+  glUniform3fv(spriteCameraPos_, 1, &view.position.x);
+  glUniform4fv(spriteFog_, 1, &look_.fog.x);
+  glUniform3fv(spriteFogColor_, 1, &look_.fogColor.x);
   glUniform1i(spriteAdditive_, 0);
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::drawParticles(RenderWorld& world, const Look& look) {
+void GlRenderer::drawParticles(RenderWorld& world, const View& view) {
   if (world.particleSystems.empty()) return;
   systemOrder_.clear();
   for (size_t i = 0; i < world.particleSystems.size(); ++i)
     if (world.particleSystems[i]->aliveCount() > 0)
-      systemOrder_.emplace_back(glm::distance(world.particleSystems[i]->transform().position(), cameraPos_), i);
+      systemOrder_.emplace_back(glm::distance(world.particleSystems[i]->transform().position(), view.position), i);
   if (systemOrder_.empty()) return;
   std::sort(systemOrder_.begin(), systemOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  useSpriteProgram(look);
+  useSpriteProgram(view);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
@@ -45,7 +45,7 @@ void GlRenderer::drawParticles(RenderWorld& world, const Look& look) {
     glBindTexture(GL_TEXTURE_2D, ps.texture ? resources_->texture(ps.texture.shared(), true) : resources_->softSpot());
     sprites_->begin();
     for (auto& p : ps.particles()) {
-      Vec3 r = cameraRight_ * (p.size * 0.5f), u = cameraUp_ * (p.size * 0.5f);
+      Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
       Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
       sprites_->quad(corners, {0, 0}, {1, 1}, linearRgba(p.color));
     }
@@ -53,7 +53,7 @@ void GlRenderer::drawParticles(RenderWorld& world, const Look& look) {
   }
 }
 
-void GlRenderer::drawTexts(RenderWorld& world, const Look& look) {
+void GlRenderer::drawTexts(RenderWorld& world, const View& view) {
   if (world.texts.empty()) return;
   if (!fontTried_) {
     fontTried_ = true;
@@ -67,7 +67,7 @@ void GlRenderer::drawTexts(RenderWorld& world, const Look& look) {
       runtime_.log().write("Renderer: no DejaVu font found; world-space text is not drawn");
   }
   if (!font_) return;
-  useSpriteProgram(look);
+  useSpriteProgram(view);
   glUniform1i(spriteAdditive_, 0);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glEnable(GL_BLEND);

@@ -14,6 +14,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
@@ -47,7 +48,9 @@ void installRender(Runtime& runtime, const DisplayOptions& options, const Listen
 
   std::unique_ptr<Renderer> renderer;
   if (options.mode == DisplayMode::Headless) {
-    renderer = std::make_unique<NullRenderer>(options.width, options.height, options.quality);
+    // Nothing is drawn, so no device has a say: a level left to it is the highest.
+    int quality = options.quality == kQualityForDevice ? kQualityLevels - 1 : options.quality;
+    renderer = std::make_unique<NullRenderer>(options.width, options.height, quality);
   } else {
     std::string error;
     auto gl = GlRenderer::create(runtime, options, &error);

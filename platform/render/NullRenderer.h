@@ -26,6 +26,9 @@ class NullRenderer : public Renderer {
   bool fullscreen() const override { return fullscreen_; }
   void render(Scene&) override { ++frames_; }
   int framesDrawn() const override { return frames_; }
+  void setDrawPolicy(DrawPolicy policy) override { policy_ = policy; }
+  DrawPolicy drawPolicy() const override { return policy_; }
+  void redrawAll() override {}
 
  private:
   std::vector<Overlay> overlays_;
@@ -33,6 +36,7 @@ class NullRenderer : public Renderer {
   int quality_;
   int frames_ = 0;
   bool fullscreen_ = false;
+  DrawPolicy policy_ = DrawPolicy::Everything;
 };
 
 }  // namespace tf

@@ -9,7 +9,7 @@ namespace tf {
 
 std::shared_ptr<Texture> Texture::fromImage(Image image) {
   auto t = std::make_shared<Texture>();
-  t->image = std::move(image);
+  t->image = ImageFile::fromImage(std::move(image));
   return t;
 }
 
@@ -22,9 +22,11 @@ std::shared_ptr<Texture> loadTexture(Runtime& runtime, const std::string& path) 
     bytes = readContentFile(runtime, path + ".png", &ignored);
   }
   if (!bytes) throw std::runtime_error("texture " + path + ": " + error);
-  auto image = decodeImage(*bytes, &error);
+  auto image = ImageFile::fromBytes(std::move(*bytes), &error);
   if (!image) throw std::runtime_error("texture " + path + ": " + error);
-  return Texture::fromImage(std::move(*image));
+  auto t = std::make_shared<Texture>();
+  t->image = std::move(*image);
+  return t;
 }
 
 }  // namespace tf

@@ -3,17 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/ImageFile.h"
 
 namespace tf {
 
 class Runtime;
 
-// An image asset ("textures/asphalt.png", "sprites/coin.png"). The pixels stay on
-// the CPU side; the GL renderer uploads them the first time they are drawn, so
-// they are fixed from then on (make a new Texture to show a different image).
+// An image asset ("textures/asphalt.png", "sprites/coin.png"). The GL renderer
+// uploads it the first time it is drawn (decoding the file then) and lets the CPU
+// copy of the pixels go; it is fixed from then on (make a new Texture to show a
+// different image).
 struct Texture {
-  Image image;
+  ImageFile image;
   bool repeat = true;  // wrap when texture coordinates leave 0..1 (track surfaces tile)
   bool srgb = true;    // colour data; lookup tables and masks would say false
 

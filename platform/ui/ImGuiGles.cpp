@@ -4,8 +4,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "platform/render/GlProgram.h"
 #include "platform/ui/Sprite.h"
 
 namespace tf::ui {
@@ -33,22 +36,6 @@ in vec2 fragUv;
 in vec4 fragColor;
 layout(location = 0) out vec4 outColor;
 void main() { outColor = fragColor * texture(tex, fragUv); })";
-
-GLuint compile(GLenum kind, const char* source, std::string& error) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("UI shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
 
 GLuint uploadRgba(const unsigned char* pixels, int w, int h) {
   GLuint t = 0;
@@ -105,23 +92,9 @@ struct SavedState {
 }  // namespace
 
 bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "UI shader does not link";
+  program_ = buildProgram({kVertexShader, kFragmentShader}, &error);
+  if (!program_) {
+    error = "UI shader: " + error;
     return false;
   }
   projLocation_ = glGetUniformLocation(program_, "projection");
@@ -131,19 +104,9 @@ bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedVao);
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedBuffer);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                        reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+  buffers_ = GlVertexArray::create(sizeof(ImDrawVert), {{2, GL_FLOAT, offsetof(ImDrawVert, pos)},
+                                                        {2, GL_FLOAT, offsetof(ImDrawVert, uv)},
+                                                        {4, GL_UNSIGNED_BYTE, offsetof(ImDrawVert, col)}});
   glBindVertexArray(savedVao);
   glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
 
@@ -162,9 +125,7 @@ ImGuiGles::~ImGuiGles() {
   if (!SDL_GL_GetCurrentContext()) return;
   for (auto& [key, st] : sprites_) glDeleteTextures(1, &st.texture);
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ebo_) glDeleteBuffers(1, &ebo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  buffers_.release();
   if (program_) glDeleteProgram(program_);
 }
 
@@ -175,11 +136,13 @@ ImTextureID ImGuiGles::texture(const std::shared_ptr<Sprite>& sprite) {
     glDeleteTextures(1, &it->second.texture);  // a new sprite at a freed address
     sprites_.erase(it);
   }
-  if (sprite->rgba.size() < static_cast<size_t>(sprite->width) * sprite->height * 4 || sprite->width <= 0) return nullptr;
+  const tf::Image& pixels = sprite->image.pixels();
+  if (pixels.empty()) return nullptr;
   GLint saved = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &saved);
-  GLuint t = uploadRgba(sprite->rgba.data(), sprite->width, sprite->height);
+  GLuint t = uploadRgba(pixels.rgba.data(), pixels.width, pixels.height);
   glBindTexture(GL_TEXTURE_2D, saved);
+  sprite->image.releasePixels();  // the GPU copy is the one drawn from now on
   sprites_[sprite.get()] = {sprite, t};
   return toId(t);
 }
@@ -211,9 +174,9 @@ void ImGuiGles::render(const ImDrawData& data, int widthPx, int heightPx) {
   glUniformMatrix4fv(projLocation_, 1, GL_FALSE, proj);
   glUniform1i(textureLocation_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBindVertexArray(buffers_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_.ibo);
   const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
@@ -233,6 +196,26 @@ void ImGuiGles::render(const ImDrawData& data, int widthPx, int heightPx) {
     }
   }
   glBindVertexArray(0);
+}
+
+uint64_t drawDataFingerprint(const ImDrawData& data) {
+  auto bytes = [](const void* p, size_t n) {
+    return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n));
+  };
+  uint64_t h = bytes(&data.DisplaySize, sizeof data.DisplaySize);
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x9e3779b97f4a7c15ull; };
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList* list = data.CmdLists[n];
+    mix(bytes(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert)));
+    mix(bytes(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx)));
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      mix(bytes(&cmd.ClipRect, sizeof cmd.ClipRect));
+      mix(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+      mix(static_cast<uint64_t>(cmd.ElemCount) << 32 | cmd.IdxOffset);
+      mix(cmd.UserCallback != nullptr);
+    }
+  }
+  return h;
 }
 
 }  // namespace tf::ui

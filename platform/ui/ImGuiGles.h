@@ -3,8 +3,11 @@
 // desktop and phone) and keeps the GL textures of the font atlas and the sprites.
 #include <imgui.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/render/GlVertexArray.h"
 
 namespace tf::ui {
 
@@ -29,9 +32,14 @@ class ImGuiGles {
     std::weak_ptr<Sprite> sprite;
     unsigned texture = 0;
   };
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fontTexture_ = 0;
+  unsigned program_ = 0, fontTexture_ = 0;
+  GlVertexArray buffers_;
   int projLocation_ = -1, textureLocation_ = -1;
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
 };
+
+// A fingerprint of what the draw data would put on screen: two frames that draw the
+// same triangles with the same textures and clips get the same one.
+uint64_t drawDataFingerprint(const ImDrawData& data);
 
 }  // namespace tf::ui

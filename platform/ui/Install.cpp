@@ -42,7 +42,8 @@ void installUi(Runtime& runtime, const Listen<SDL_Event>& listen) {
   Renderer* renderer = runtime.service<Renderer>();
   if (renderer && renderer->mode() != DisplayMode::Headless) {
     UiDrawer& drawer = runtime.provide(std::make_unique<UiDrawer>(runtime));
-    renderer->addOverlay([&drawer](int w, int h) { drawer.draw(w, h); });
+    renderer->addOverlay({[&drawer](int w, int h) { return drawer.prepare(w, h); },
+                          [&drawer](int w, int h) { drawer.draw(w, h); }});
   }
 }
 

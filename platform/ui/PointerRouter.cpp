@@ -248,6 +248,10 @@ void PointerRouter::up(const std::vector<UiElement>& elements, int64_t id, Vec2 
 }
 
 void PointerRouter::updateTouchKeys(Scene& scene, Input* input) {
+  // With no finger down and nothing held since the last pass, every control and touch
+  // key is already let go: the pass over every component of the scene (as costly as
+  // the rest of a headless frame outside the physics step) would change nothing.
+  if (pointers_.empty() && !touchHeld_) return;
   std::array<bool, kKeyCount> held{};
   // Every frame while riding: walk the components in place rather than gather a list.
   for (Component* comp : scene.components()) {
@@ -264,6 +268,7 @@ void PointerRouter::updateTouchKeys(Scene& scene, Input* input) {
     c->setHeld(on);
     if (on) held[static_cast<int>(c->key)] = true;
   }
+  touchHeld_ = !pointers_.empty();
   if (!input) return;
   for (int k = 0; k < kKeyCount; ++k) input->setKey(static_cast<Key>(k), held[k], KeySource::Touch);
 }

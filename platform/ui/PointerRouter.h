@@ -92,6 +92,7 @@ class PointerRouter {
   std::vector<PointerEvent> queue_;
   std::vector<std::function<void()>> handlers_;
   std::map<int64_t, Pointer> pointers_;
+  bool touchHeld_ = true;  // a pointer was down at the last pass over the touch controls
 };
 
 }  // namespace tf::ui

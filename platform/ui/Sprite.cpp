@@ -1,7 +1,5 @@
 #include "platform/ui/Sprite.h"
 
-#include <stb_image.h>
-
 #include <stdexcept>
 
 #include "platform/content/ContentFiles.h"
@@ -12,16 +10,14 @@
 namespace tf::ui {
 
 std::shared_ptr<Sprite> decodeSprite(const std::string& bytes, const std::string& path) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                          static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!pixels) throw std::runtime_error(path + ": not a picture (" + std::string(stbi_failure_reason()) + ")");
+  std::string error;
+  std::optional<ImageFile> image = ImageFile::fromBytes(bytes, &error);
+  if (!image) throw std::runtime_error(path + ": not a picture (" + error + ")");
   auto sprite = std::make_shared<Sprite>();
   sprite->path = path;
-  sprite->width = w;
-  sprite->height = h;
-  sprite->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-  stbi_image_free(pixels);
+  sprite->width = image->width();
+  sprite->height = image->height();
+  sprite->image = std::move(*image);
   return sprite;
 }
 

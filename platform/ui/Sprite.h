@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ImageFile.h"
 
 namespace tf {
 class Runtime;
@@ -12,8 +13,8 @@ class Runtime;
 
 namespace tf::ui {
 
-// A picture for the UI ("sprites/coin.png"). The pixels stay in memory so the drawer
-// can upload them to whichever GL context is current; headless only the size matters.
+// A picture for the UI ("sprites/coin.png"). The drawer decodes it when it first
+// uploads it to the GL context and lets the CPU copy go; headless only the size matters.
 // An optional border (pixels from the left, bottom, right and top edges) keeps the
 // corners of a 9-sliced panel unstretched; it comes from "<name>.sprite.json" beside
 // the picture: {"border": [l, b, r, t]}.
@@ -21,7 +22,7 @@ struct Sprite {
   std::string path;
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // rows from the top
+  ImageFile image;
   Vec4 border{0, 0, 0, 0};
 
   bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }

@@ -2,9 +2,12 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImGuiGles.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiPainter.h"
@@ -20,6 +23,7 @@ struct UiDrawer::State {
   bool glReady = false;
   bool glFailed = false;
   double lastTime = 0;
+  bool prepared = false;  // this frame's draw data is laid out
   UiTreeBuffers tree;
 };
 
@@ -45,9 +49,25 @@ UiDrawer::~UiDrawer() {
   if (previous != state_->context) ImGui::SetCurrentContext(previous);
 }
 
-void UiDrawer::draw(int widthPx, int heightPx) {
+namespace {
+
+// Whether an element lays a layer of its colour over the whole picture (a modal
+// panel's dimmer): the world behind it shows only dimly.
+bool coversScreen(const UiElement& e, Vec2 screenPx) {
+  const Image* image = e.object->getComponent<Image>();
+  if (!image || !e.object->activeInHierarchy() || image->color.a < 0.5f || !e.canvas) return false;
+  Vec2 topLeft = toScreen(*e.canvas, Vec2(e.rect.min.x, e.rect.max.y));
+  Vec2 bottomRight = toScreen(*e.canvas, Vec2(e.rect.max.x, e.rect.min.y));
+  return topLeft.x <= 0.5f && topLeft.y <= 0.5f && bottomRight.x >= screenPx.x - 0.5f &&
+         bottomRight.y >= screenPx.y - 0.5f;
+}
+
+}  // namespace
+
+OverlayFrame UiDrawer::prepare(int widthPx, int heightPx) {
+  state_->prepared = false;
   Scene* scene = runtime_.scene();
-  if (!scene || widthPx <= 0 || heightPx <= 0 || state_->glFailed) return;
+  if (!scene || widthPx <= 0 || heightPx <= 0 || state_->glFailed) return {};
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(state_->context);
   ImGuiIO& io = ImGui::GetIO();
@@ -57,7 +77,7 @@ void UiDrawer::draw(int widthPx, int heightPx) {
       runtime_.log().write("UI: cannot draw: " + error);
       state_->glFailed = true;
       ImGui::SetCurrentContext(previous);
-      return;
+      return {};
     }
     state_->glReady = true;
   }
@@ -73,8 +93,22 @@ void UiDrawer::draw(int widthPx, int heightPx) {
   ctx.font = state_->font;
   ctx.time = now;
   ctx.texture = [this](const std::shared_ptr<Sprite>& s) { return state_->gl->texture(s); };
-  paintUi(collectUiElements(*scene, state_->tree), ctx);
+  const std::vector<UiElement>& elements = collectUiElements(*scene, state_->tree);
+  paintUi(elements, ctx);
   ImGui::Render();
+  state_->prepared = true;
+  OverlayFrame frame;
+  frame.fingerprint = drawDataFingerprint(*ImGui::GetDrawData());
+  const Vec2 screen(static_cast<float>(widthPx), static_cast<float>(heightPx));
+  frame.coversScene = std::any_of(elements.begin(), elements.end(), [&](const UiElement& e) { return coversScreen(e, screen); });
+  ImGui::SetCurrentContext(previous);
+  return frame;
+}
+
+void UiDrawer::draw(int widthPx, int heightPx) {
+  if (!state_->prepared) return;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(state_->context);
   state_->gl->render(*ImGui::GetDrawData(), widthPx, heightPx);
   state_->gl->dropUnusedTextures();
   ImGui::SetCurrentContext(previous);

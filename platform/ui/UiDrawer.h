@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/render/Renderer.h"
+
 namespace tf {
 class Runtime;
 }
@@ -16,7 +18,10 @@ class UiDrawer {
   UiDrawer(const UiDrawer&) = delete;
   UiDrawer& operator=(const UiDrawer&) = delete;
 
-  // Called by the renderer after the 3D pass with its context current.
+  // Called by the renderer with its context current: prepare lays out the frame's
+  // widgets and says what they will draw (a fingerprint, and whether a layer covers the
+  // whole picture); draw puts the prepared frame over the 3D picture.
+  OverlayFrame prepare(int widthPx, int heightPx);
   void draw(int widthPx, int heightPx);
 
  private:

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/support/GameProcess.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
@@ -98,6 +99,27 @@ TEST_F(AppTest, UnknownKeyInAScriptFailsTheRun) {
   auto r = runGame("--headless --scene Demo --script " + (dir / "s.json").string() + data());
   EXPECT_EQ(r.code, 4);
   EXPECT_NE(r.output.find("unknown key \"Sideways\""), std::string::npos) << r.output;
+}
+
+// A window on a virtual display: the loop runs on the wall clock, never faster than its
+// target rate, and says when it drew its first frame and how many it drew.
+TEST_F(AppTest, AWindowedRunHoldsItsRateAndCountsItsFrames) {
+  auto program = tf::test::findProgram("Xvfb");
+  if (!program) GTEST_SKIP() << "Xvfb is not installed";
+  tf::test::XvfbServer server;
+  auto display = server.start(*program);
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  tf::test::ScopedEnv displayVar("DISPLAY", *display);
+  tf::test::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  const double seconds = 1.5;
+  auto r = runGame("--scene Sandbox --width 320 --height 240 --seconds 1.5" + data());
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("App: first frame drawn"), std::string::npos) << r.output;
+  auto at = r.output.find(" frames drawn in ");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  int frames = std::stoi(r.output.substr(r.output.rfind("App: ", at) + 5));
+  EXPECT_GT(frames, 0);
+  EXPECT_LE(frames, 60 * seconds + 6) << "the limiter holds 60 frames a second whatever the machine could do";
 }
 
 }  // namespace

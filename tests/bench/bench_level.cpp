@@ -2,9 +2,12 @@
 // platform module and the game's components, the bike ridden with Up held until it
 // is well under way, then (a) one 0.02 s frame, which runs exactly one fixed step,
 // (b) one headless 1/60 s frame, (c) the heap allocations of headless frames, one
-// by one, and (d) one offscreen 1280 x 720 frame on whatever GL the machine has.
-// Every case also reports how long its cold load of Level0 took and the process's
-// peak resident memory so far.
+// by one, (d) one offscreen frame on whatever GL the machine has, at each quality
+// level and two window sizes, and (e) a frame of a still world as the window loop
+// asks for it (only what changed is drawn). Every case also reports how long its
+// cold load of Level0 took and the process's peak resident memory so far; the drawn
+// cases report the CPU time of all the process's threads per frame, since a software
+// renderer (llvmpipe) draws on threads of its own.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bike/Motorcycle_Controller.h"
@@ -32,6 +36,8 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "props/Register.h"
 #include "services/Register.h"
@@ -70,7 +76,7 @@ struct DataDir {
 // store with the tutorial already seen (it would hold the controls back).
 class LevelRide {
  public:
-  explicit LevelRide(RunMode mode) {
+  explicit LevelRide(RunMode mode, int width = 1280, int height = 720, std::optional<int> quality = {}) {
     // Class-level state as a fresh run of the program has it; the cases share one process.
     GameManager::CountFail = 0;
     Checkpoint::lastPoint = {};
@@ -82,8 +88,9 @@ class LevelRide {
     store.setInt(playerdata::kTutorial, 1);
     CommandLine cl;
     cl.mode = mode;
-    cl.width = 1280;
-    cl.height = 720;
+    cl.width = width;
+    cl.height = height;
+    cl.quality = quality ? *quality : kQualityForDevice;
     cl.dataDir = data_.path.string();
     ScriptHost host;
     host.store = &store;
@@ -135,6 +142,14 @@ class LevelRide {
   double loadMs_ = 0;
   std::string error_;
 };
+
+// CPU seconds of every thread of the process so far.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double peakRssMb() {
   rusage usage{};
@@ -202,26 +217,70 @@ void BM_Level0AllocationsPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level0AllocationsPerFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
 
-void BM_Level0OffscreenFrame(benchmark::State& state) {
+// A ride drawn offscreen; nothing when this machine has no GL context to give.
+std::unique_ptr<LevelRide> offscreenRide(benchmark::State& state, int width, int height, std::optional<int> quality) {
   std::unique_ptr<LevelRide> ride;
   try {
-    ride = std::make_unique<LevelRide>(RunMode::Offscreen);
+    ride = std::make_unique<LevelRide>(RunMode::Offscreen, width, height, quality);
   } catch (const std::exception& e) {
-    return state.SkipWithError((std::string("no offscreen GL here: ") + e.what()).c_str());
+    state.SkipWithError((std::string("no offscreen GL here: ") + e.what()).c_str());
+    return nullptr;
   }
-  if (!ride->start()) return state.SkipWithError(ride->error().c_str());
+  if (!ride->start()) {
+    state.SkipWithError(ride->error().c_str());
+    return nullptr;
+  }
+  return ride;
+}
+
+// Args: quality level, window width, window height.
+void BM_Level0OffscreenFrame(benchmark::State& state) {
+  auto ride = offscreenRide(state, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                            static_cast<int>(state.range(0)));
+  if (!ride) return;
   Runtime& rt = ride->runtime();
   glFinish();
   const float distance = ride->distance();
   const long before = bench::allocationCount();
+  const double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     rt.frame(kFrame);
     glFinish();  // llvmpipe draws when flushed; the frame is not done before this
   }
+  state.counters["cpuMs/frame"] = (processCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
   finish(state, *ride, before, distance);
-  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  state.SetLabel(std::string(qualitySettings(static_cast<int>(state.range(0))).name) + ", " +
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
-BENCHMARK(BM_Level0OffscreenFrame)->Iterations(kDrawnFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level0OffscreenFrame)
+    ->Args({0, 800, 600})
+    ->Args({1, 800, 600})
+    ->Args({2, 800, 600})
+    ->Args({0, 1280, 720})
+    ->Iterations(kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// The world stood still (time scale 0, as nothing moves behind a panel) and the window
+// loop's policy of drawing only what changed: the frame's cost when nothing is drawn.
+void BM_Level0StillFrame(benchmark::State& state) {
+  auto ride = offscreenRide(state, 800, 600, std::nullopt);
+  if (!ride) return;
+  Runtime& rt = ride->runtime();
+  Renderer& renderer = *rt.service<Renderer>();
+  renderer.setDrawPolicy(DrawPolicy::Changes);
+  rt.time().timeScale = 0;
+  for (int i = 0; i < 3; ++i) rt.frame(kFrame);  // the picture settles
+  glFinish();
+  const int drawnBefore = renderer.framesDrawn();
+  const double cpuBefore = processCpuSeconds();
+  for (auto _ : state) rt.frame(kFrame);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpuMs/frame"] = (processCpuSeconds() - cpuBefore) * 1000 / n;
+  state.counters["drawn/frame"] = static_cast<double>(renderer.framesDrawn() - drawnBefore) / n;
+  state.counters["peakRssMB"] = peakRssMb();
+  state.SetLabel(qualitySettings(renderer.quality()).name);
+}
+BENCHMARK(BM_Level0StillFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tf

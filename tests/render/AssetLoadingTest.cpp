@@ -31,8 +31,8 @@ TEST_F(AssetLoading, MaterialFileSetsEveryField) {
   EXPECT_FALSE(m->lit);
   EXPECT_NEAR(m->color.g, 128 / 255.f, 1e-3f);
   ASSERT_TRUE(m->mainTexture);
-  EXPECT_EQ(m->mainTexture->image.width, 2);
-  EXPECT_EQ(m->mainTexture->image.pixel(1, 0), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(m->mainTexture->image.width(), 2);
+  EXPECT_EQ(m->mainTexture->image.pixels().pixel(1, 0), (Color{0, 1, 0, 1}));
   EXPECT_EQ(m->textureOffset, Vec2(0.5f, 0));
   EXPECT_EQ(m->textureScale, Vec2(2, 3));
   EXPECT_TRUE(m->transparent);
@@ -138,8 +138,8 @@ TEST_F(AssetLoading, GltfModelBringsItsBaseColourTexture) {
   ASSERT_EQ(mesh->modelMaterials.size(), 1u);
   const auto& texture = mesh->modelMaterials[0].mainTexture;
   ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->image.width, 2);
-  EXPECT_EQ(texture->image.pixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(texture->image.width(), 2);
+  EXPECT_EQ(texture->image.pixels().pixel(0, 0), (Color{1, 0, 0, 1}));
 
   writeFile("models/Outside.gltf", quadGltf("quad.bin", "../../skin.png"));
   EXPECT_THROW(rt_->assets().load<Mesh>("models/Outside.gltf"), std::runtime_error);
@@ -147,7 +147,7 @@ TEST_F(AssetLoading, GltfModelBringsItsBaseColourTexture) {
 
 TEST_F(AssetLoading, TextureNamedWithoutExtensionIsItsPng) {
   writeFile("resources/Segment.png", tinyPng());
-  EXPECT_EQ(rt_->assets().load<Texture>("resources/Segment")->image.width, 2);
+  EXPECT_EQ(rt_->assets().load<Texture>("resources/Segment")->image.width(), 2);
   EXPECT_THROW(rt_->assets().load<Texture>("resources/Segment.jpg"), std::runtime_error);
 }
 

@@ -73,7 +73,7 @@ const TextureCase kTextures[] = {
     {"textures/dirt.png", 512, 512, true, true},
     {"textures/grass.png", 512, 512, true, true},
     {"textures/wood.png", 512, 512, true, true},
-    {"textures/metal.png", 512, 512, true, true},
+    {"textures/metal.png", 256, 256, true, true},
     {"textures/checker.png", 256, 256, false, false},  // sharp by design; see its own test
     {"textures/sky.png", 512, 512, true, false},
     {"textures/tyre.png", 256, 256, true, true},

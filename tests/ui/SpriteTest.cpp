@@ -39,7 +39,7 @@ TEST_F(SpriteTest, APictureLoadsWithItsSizeAndBorder) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->width, 6);
   EXPECT_EQ(s->height, 4);
-  EXPECT_EQ(s->rgba.size(), 6u * 4 * 4);
+  EXPECT_EQ(s->image.pixels().rgba.size(), 6u * 4 * 4);
   EXPECT_EQ(s->border, Vec4(2, 1, 2, 1));
   EXPECT_TRUE(s->sliced());
   // An Image field in content names the sprite by path.

@@ -142,8 +142,11 @@ Image wood() {
 
 Image metal() {
   // Tread plate: brushed steel with raised lozenges in pairs at right
-  // angles, shaded from the top left.
-  constexpr int kCells = 16;  // lozenges across, so 32 px a cell
+  // angles, shaded from the top left. It covers posts, barrels and stands, a
+  // metre or less on screen at riding distance: half a surface's size is all
+  // that is ever shown of it.
+  constexpr int kMetalSize = kSurfaceSize / 2;
+  constexpr int kCells = 16;  // lozenges across, so 16 px a cell
   auto height = [](float u, float v) {
     const float cx = u * kCells, cy = v * kCells;
     const int ix = int(std::floor(cx)), iy = int(std::floor(cy));
@@ -154,10 +157,10 @@ Image metal() {
     const float d = std::hypot(std::max(std::fabs(along) - 0.22f, 0.0f), across) - 0.07f;
     return 1.0f - smoothstep(-0.03f, 0.03f, d);
   };
-  return generate(kSurfaceSize, kSurfaceSize, [&](float u, float v) {
-    const float brushed = fbm(u, v, {2, 128}, 3, 0.5f, 51);
+  return generate(kMetalSize, kMetalSize, [&](float u, float v) {
+    const float brushed = fbm(u, v, {2, 64}, 3, 0.5f, 51);
     float level = 0.55f + 0.05f * brushed + 0.03f * fbm(u, v, {8, 8}, 3, 0.5f, 52);
-    const float e = 1.0f / kSurfaceSize;
+    const float e = 1.0f / kMetalSize;
     const float h = height(u, v);
     const float slope = (height(u - e, v - e) - height(u + e, v + e));
     level += 0.25f * slope + 0.05f * h;
