@@ -1,6 +1,7 @@
 #include "frontend/MainMenuSetting.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "frontend/MenuKeys.h"
 #include "frontend/SoundManager.h"
@@ -23,6 +24,12 @@ std::string volumeText(float value) {
   return std::string(text, end);
 }
 
+std::string sensitivityText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1fx", value);
+  return text;
+}
+
 void MainMenuSetting::describe(ClassBuilder<MainMenuSetting>& c) {
   c.TF_FIELD(playerName)
       .TF_FIELD(masterVolume)
@@ -30,6 +37,8 @@ void MainMenuSetting::describe(ClassBuilder<MainMenuSetting>& c) {
       .TF_FIELD(mobileTouchSteer)
       .TF_FIELD(mobileTiltSteer)
       .TF_FIELD(mobileAutoAcceleration)
+      .TF_FIELD(tiltSensitivity)
+      .TF_FIELD(tiltSensitivityValue)
       .TF_FIELD(applyExpensiveGraphicChanges)
       .TF_FIELD(masterVolumeValue)
       .TF_FIELD(GraphicsValueText)
@@ -40,6 +49,7 @@ void MainMenuSetting::describe(ClassBuilder<MainMenuSetting>& c) {
       .TF_OP(GraphicsNext)
       .TF_OP(GraphicsPrevious)
       .TF_OP(SetMasterVolFromSlider)
+      .TF_OP(SetTiltSensitivityFromSlider)
       .TF_OP(IncreaseVolume)
       .TF_OP(DecreaseVolume)
       .TF_OP(SetPlayerNameFromInputField)
@@ -69,6 +79,11 @@ void MainMenuSetting::LoadValues() {
     showQuality(GraphicsValue);  // the level in force, named; nothing changes or is stored
   if (ui::InputField* field = playerName.get(); field && menukeys::has(rt, menukeys::kPlayerName))
     field->text = menukeys::getString(rt, menukeys::kPlayerName);
+  if (ui::Slider* slider = tiltSensitivity.get())
+    slider->setValueWithoutNotify(menukeys::has(rt, menukeys::kTiltSensitivity)
+                                      ? menukeys::getFloat(rt, menukeys::kTiltSensitivity)
+                                      : menukeys::kDefaultTiltSensitivity);
+  showTiltSensitivity();
   if (ui::Toggle* t = mobileAutoAcceleration.get())
     t->setIsOnWithoutNotify(menukeys::getString(rt, menukeys::kAutoAcceleration) == "True");
   const std::string steering = menukeys::getString(rt, menukeys::kMobileControlType);
@@ -83,6 +98,8 @@ void MainMenuSetting::start() {
     list->setValue(currentQuality());
   }
   if (ui::Toggle* t = mobileAutoAcceleration.get()) t->onValueChanged.addListener([this](bool) { ToggleAutoAccel(); });
+  if (ui::Slider* slider = tiltSensitivity.get())
+    slider->onValueChanged.addListener([this](float) { SetTiltSensitivityFromSlider(); });
 }
 
 void MainMenuSetting::showQuality(int level) {
@@ -113,6 +130,18 @@ void MainMenuSetting::SetMasterVolFromSlider() {
   if (!slider) return;
   menukeys::setFloat(runtime(), menukeys::kMasterVolume, slider->value());
   if (SoundManager* sound = SoundManager::instance.get()) sound->SetVolume();
+}
+
+void MainMenuSetting::SetTiltSensitivityFromSlider() {
+  ui::Slider* slider = tiltSensitivity.get();
+  if (!slider) return;
+  menukeys::setFloat(runtime(), menukeys::kTiltSensitivity, slider->value());
+  showTiltSensitivity();
+}
+
+void MainMenuSetting::showTiltSensitivity() {
+  ui::Slider* slider = tiltSensitivity.get();
+  if (ui::Text* t = tiltSensitivityValue.get(); t && slider) t->text = sensitivityText(slider->value());
 }
 
 void MainMenuSetting::IncreaseVolume() {

@@ -11,8 +11,8 @@
 
 namespace tf {
 
-// The settings panel: master volume, graphics quality, player name, steering type and
-// automatic acceleration. Every change is stored at once; there is no apply step.
+// The settings panel: master volume, graphics quality, player name, steering type,
+// tilt sensitivity and automatic acceleration. Every change is stored at once; there is no apply step.
 class MainMenuSetting : public Component {
  public:
   TF_COMPONENT(MainMenuSetting);
@@ -22,6 +22,8 @@ class MainMenuSetting : public Component {
   Ref<ui::Toggle> mobileTouchSteer;
   Ref<ui::Toggle> mobileTiltSteer;
   Ref<ui::Toggle> mobileAutoAcceleration;
+  Ref<ui::Slider> tiltSensitivity;  // optional; its range is the scene's
+  Ref<ui::Text> tiltSensitivityValue;  // optional
   // The renderer rebuilds everything a level needs from the next frame whatever this
   // says; kept because the scenes set it.
   bool applyExpensiveGraphicChanges = false;
@@ -34,6 +36,7 @@ class MainMenuSetting : public Component {
   void GraphicsNext();
   void GraphicsPrevious();
   void SetMasterVolFromSlider();
+  void SetTiltSensitivityFromSlider();
   void IncreaseVolume();
   void DecreaseVolume();
   void SetPlayerNameFromInputField();
@@ -50,6 +53,7 @@ class MainMenuSetting : public Component {
 
  private:
   void showVolume();
+  void showTiltSensitivity();
   void showQuality(int level);
   int currentQuality() const;
 
@@ -59,5 +63,7 @@ class MainMenuSetting : public Component {
 
 // A volume as the label shows it: the shortest decimal that reads back as the same float.
 std::string volumeText(float value);
+// A sensitivity as the label shows it: one decimal and a times sign ("1.5x").
+std::string sensitivityText(float value);
 
 }  // namespace tf

@@ -18,6 +18,9 @@ inline constexpr const char* kMasterVolume = "MasterVolume";
 inline constexpr const char* kGraphicLevel = "GraphicLevel";
 inline constexpr const char* kMobileControlType = "MobileControlType";
 inline constexpr const char* kAutoAcceleration = "AutoAcceleration";
+// How far the phone must tip to lean; the bike reads it at the start of a ride.
+inline constexpr const char* kTiltSensitivity = "TiltSensitivity";
+inline constexpr float kDefaultTiltSensitivity = 1.0f;
 
 // The master volume before the player first moves the slider: what the settings slider
 // shows and what the sound manager applies are the same number.

@@ -1,4 +1,5 @@
 // The settings panel: what it shows when it opens, and what each widget stores.
+#include "bike/RideSettings.h"
 #include "frontend/MainMenuSetting.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Renderer.h"
@@ -30,6 +31,10 @@ struct SettingsTest : MenuFixture {
     settings->mobileAutoAcceleration = add<ui::Toggle>("Auto", &panel);
     settings->masterVolumeValue = add<ui::Text>("VolumeValue", &panel);
     settings->GraphicsValueText = add<ui::Text>("QualityName", &panel);
+    settings->tiltSensitivity = add<ui::Slider>("TiltFeel", &panel);
+    settings->tiltSensitivity->minValue = 0.25f;
+    settings->tiltSensitivity->maxValue = 4;
+    settings->tiltSensitivityValue = add<ui::Text>("TiltFeelValue", &panel);
     scene->endBatch();
     panel.setActive(true);
     frames(1);
@@ -160,6 +165,28 @@ TEST_F(SettingsTest, TheSliderStoresAndAppliesEveryValueItTakes) {
   settings->masterVolume->setValue(0.35f);
   EXPECT_FLOAT_EQ(store->getFloat("MasterVolume"), 0.35f);
   EXPECT_FLOAT_EQ(heardVolume(), 0.35f);
+}
+
+// The slider is where a player sets how far the phone must tip; the next ride reads the
+// same key, so what the panel shows is what the bike answers with.
+TEST_F(SettingsTest, TheTiltFeelSliderShowsStoresAndReachesTheNextRide) {
+  open();
+  EXPECT_FLOAT_EQ(settings->tiltSensitivity->value(), 1) << "unset reads as the bike's default";
+  EXPECT_EQ(settings->tiltSensitivityValue->text, "1.0x");
+  EXPECT_FALSE(store->hasKey("TiltSensitivity")) << "opening the panel stores nothing";
+
+  settings->tiltSensitivity->setValue(2.5f);
+  EXPECT_FLOAT_EQ(store->getFloat("TiltSensitivity"), 2.5f);
+  EXPECT_EQ(settings->tiltSensitivityValue->text, "2.5x");
+  EXPECT_FLOAT_EQ(RideSettings::read(rt).tiltSensitivity, 2.5f);
+
+  settings->tiltSensitivity->setValue(9);
+  EXPECT_FLOAT_EQ(store->getFloat("TiltSensitivity"), 4) << "the slider keeps to its range";
+
+  store->setFloat("TiltSensitivity", 0.5f);
+  open();
+  EXPECT_FLOAT_EQ(settings->tiltSensitivity->value(), 0.5f);
+  EXPECT_EQ(settings->tiltSensitivityValue->text, "0.5x");
 }
 
 }  // namespace
