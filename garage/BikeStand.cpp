@@ -12,7 +12,7 @@ namespace {
 // What a bike on a stand keeps: what draws it.
 bool draws(const Component& c) {
   const std::string& type = c.className();
-  return type == "MeshFilter" || type == "MeshRenderer";
+  return type == "MeshFilter" || type == "MeshRenderer" || type == "TextMesh";
 }
 
 void keepOnlyDrawing(Object& o) {
