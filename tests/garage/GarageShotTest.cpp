@@ -50,18 +50,18 @@ class GarageShot : public ::testing::Test {
       skipReason_ = *why;
       return;
     }
-    fs::path dir = fs::temp_directory_path() / ("tf_garageshot_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "levels.json") << kLevelsScript;
-    const fs::path out = fs::path(TF_BINARY_DIR) / "tests" / "garage";
-    fs::create_directories(out);
-    garage_ = shoot("--seconds 1.5", dir / "garage", out / "BikeGarage_bikes.png");
-    levels_ = shoot("--seconds 1.5 --script " + (dir / "levels.json").string(), dir / "levels",
-                    out / "BikeGarage_levels.png");
-    fs::remove_all(dir);
+    fs::remove_all(dir());
+    fs::create_directories(dir());
+    std::ofstream(dir() / "levels.json") << kLevelsScript;
   }
-  static std::optional<Image> shoot(const std::string& args, const fs::path& data, const fs::path& shot) {
+  static void TearDownTestSuite() { fs::remove_all(dir()); }
+  static fs::path dir() { return fs::temp_directory_path() / ("tf_garageshot_" + std::to_string(getpid())); }
+  // Each picture is drawn by the test that looks at it (CTest runs every test in a process of its own).
+  static std::optional<Image> shoot(const std::string& args, const std::string& name) {
+    if (!skipReason_.empty()) return std::nullopt;
+    const fs::path data = dir() / name;
+    const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "garage" / ("BikeGarage_" + name + ".png");
+    fs::create_directories(shot.parent_path());
     fs::remove(shot);
     test::GameRun r = test::runGame("--offscreen --scene BikeGarage --width " + std::to_string(kWidth) + " --height " +
                                     std::to_string(kHeight) + " " + args + " --data-dir " + data.string() +
@@ -83,11 +83,11 @@ class GarageShot : public ::testing::Test {
     }
   }
   static inline std::string skipReason_, failures_;
-  static inline std::optional<Image> garage_, levels_;
 };
 
 TEST_F(GarageShot, TheFirstBikeStandsOnItsLitTurntableBetweenTheArrowsInTheWorkshop) {
-  expectShot(garage_, {
+  const std::optional<Image> garage = shoot("--seconds 1.5", "bikes");
+  expectShot(garage, {
                           {"the red bike in the middle", {0.35f, 0.25f, 0.65f, 0.55f}, bikeRed, 2500},
                           {"the turntable's neon ring below it", {0.25f, 0.55f, 0.75f, 0.8f}, orange, 1500},
                           {"the yellow left arrow", {0.05f, 0.35f, 0.16f, 0.52f}, yellow, 800},
@@ -97,23 +97,26 @@ TEST_F(GarageShot, TheFirstBikeStandsOnItsLitTurntableBetweenTheArrowsInTheWorks
                           {"the gold coin, top right", {0.74f, 0.02f, 0.8f, 0.12f}, yellow, 400},
                           {"the green video button", {0.77f, 0.14f, 0.96f, 0.21f}, green, 2000},
                       });
+  if (HasFatalFailure() || IsSkipped()) return;
   // Lit from end to end: the floor, walls and props all catch light.
   int total = 0;
-  const int lit = countIn(*garage_, {0, 0, 1, 1}, litEnough, &total);
+  const int lit = countIn(*garage, {0, 0, 1, 1}, litEnough, &total);
   EXPECT_GT(lit, total / 2) << lit << " of " << total;
 }
 
 TEST_F(GarageShot, TheLevelChooserShowsTheFirstLevelOpenTheRestLockedAndStart) {
-  expectShot(levels_, {
+  const std::optional<Image> levels = shoot("--seconds 1.5 --script " + (dir() / "levels.json").string(), "levels");
+  expectShot(levels, {
                           {"the open first level button", {0.19f, 0.42f, 0.29f, 0.58f}, levelBlue, 2500},
                           {"padlocks on the locked buttons", {0.32f, 0.42f, 0.72f, 0.58f}, yellow, 2500},
                           {"the orange tab of the first mode", {0.2f, 0.27f, 0.4f, 0.37f}, orange, 3000},
                           {"the green start button", {0.76f, 0.85f, 0.96f, 0.95f}, green, 4000},
                           {"the yellow heading", {0.3f, 0.19f, 0.55f, 0.26f}, yellow, 800},
                       });
+  if (HasFatalFailure() || IsSkipped()) return;
   // The first button is open: no padlock on it.
   int total = 0;
-  const int padlock = countIn(*levels_, {0.2f, 0.44f, 0.28f, 0.56f}, yellow, &total);
+  const int padlock = countIn(*levels, {0.2f, 0.44f, 0.28f, 0.56f}, yellow, &total);
   EXPECT_LT(padlock, 200);
 }
 
