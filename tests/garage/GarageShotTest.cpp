@@ -62,15 +62,7 @@ class GarageShot : public ::testing::Test {
     const fs::path data = dir() / name;
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "garage" / ("BikeGarage_" + name + ".png");
     fs::create_directories(shot.parent_path());
-    fs::remove(shot);
-    test::GameRun r = test::runGame("--offscreen --scene BikeGarage --width " + std::to_string(kWidth) + " --height " +
-                                    std::to_string(kHeight) + " " + args + " --data-dir " + data.string() +
-                                    " --screenshot " + shot.string());
-    if (r.code != 0) {
-      failures_ += r.output;
-      return std::nullopt;
-    }
-    return test::readScreenshot(shot);
+    return test::shootScene("BikeGarage", kWidth, kHeight, args, data, shot, &failures_);
   }
   void expectShot(const std::optional<Image>& shot, std::initializer_list<Check> checks) {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;
