@@ -1,6 +1,7 @@
 #include "frontend/Register.h"
 
 #include "frontend/DailyReward.h"
+#include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/MainMenuSetting.h"
 #include "frontend/ScriptHolder.h"
@@ -10,7 +11,8 @@
 namespace tf {
 
 void registerFrontend(Runtime& runtime) {
-  registerComponents<MainMenuManager, MainMenuSetting, SoundManager, DailyReward, ScriptHolder>(runtime.types());
+  registerComponents<MainMenuManager, MainMenuSetting, SoundManager, DailyReward, ScriptHolder, LevelSelectionHandler>(
+      runtime.types());
 }
 
 }  // namespace tf

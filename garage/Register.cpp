@@ -1,5 +1,7 @@
 #include "garage/Register.h"
 
+#include "garage/BikeSelection.h"
+#include "garage/BikeStand.h"
 #include "garage/BootsUi.h"
 #include "garage/FullDressUi.h"
 #include "garage/GlovesUi.h"
@@ -15,7 +17,7 @@ namespace tf {
 void registerGarage(Runtime& runtime) {
   using namespace garage;
   registerComponents<PlayerSelection, GlovesUi, HelmetUi, JacketUi, PantsUi, BootsUi, FullDressUi,
-                     PlayerSelectionInterface>(runtime.types());
+                     PlayerSelectionInterface, BikeSelection, BikeStand>(runtime.types());
 }
 
 }  // namespace tf

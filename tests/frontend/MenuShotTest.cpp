@@ -71,15 +71,7 @@ class MenuShot : public ::testing::Test {
     fs::remove_all(dir);
   }
   static std::optional<Image> shoot(const std::string& args, const fs::path& data, const fs::path& shot) {
-    fs::remove(shot);
-    test::GameRun r = test::runGame("--offscreen --scene MainMenu --width " + std::to_string(kWidth) + " --height " +
-                                    std::to_string(kHeight) + " " + args + " --data-dir " + data.string() +
-                                    " --screenshot " + shot.string());
-    if (r.code != 0) {
-      failures_ += r.output;
-      return std::nullopt;
-    }
-    return test::readScreenshot(shot);
+    return test::shootScene("MainMenu", kWidth, kHeight, args, data, shot, &failures_);
   }
   void expectShot(const std::optional<Image>& shot) {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;

@@ -2,6 +2,7 @@
 // controller registered under its class name; alone, the shop just goes on.
 #include <gtest/gtest.h>
 
+#include "frontend/Register.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Scene.h"
 #include "tests/garage/ShopWorld.h"
@@ -72,16 +73,15 @@ TEST(MenuLink, WithoutAMenuNextLeavesTheShopRunning) {
   EXPECT_EQ(w.rt.scene()->name(), "ShopPreview");
 }
 
-TEST(MenuLink, TheVehicleStateAsksForTheBikeGarageByItsShopName) {
+TEST(MenuLink, TheVehicleStateLoadsTheBikeGarageByItsShopName) {
   ShopWorld w;
+  registerFrontend(w.rt);  // the garage scene's level selection and sound manager
   Shop& shop = w.open();
+  const size_t mark = w.rt.log().lines().size();
   shop.SelectVehicleSelection_State();
   w.run(0.1);
-  // Until the garage scene exists the load fails, is logged, and the shop stays.
-  bool asked = false;
-  for (const std::string& line : w.rt.log().lines()) asked = asked || line.find("Bike garage") != std::string::npos;
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(w.rt.scene()->name(), "ShopPreview");
+  EXPECT_FALSE(w.rt.log().contains("Scene load failed", mark));
+  EXPECT_EQ(w.rt.scene()->name(), "BikeGarage");
 }
 
 }  // namespace

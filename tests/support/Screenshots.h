@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/render/Image.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/OffscreenGl.h"
 
 namespace tf::test {
@@ -20,6 +21,23 @@ inline std::optional<Image> readScreenshot(const std::filesystem::path& file) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   return decodeImage(bytes.str());
+}
+
+// The picture the game binary draws of `scene` offscreen at width x height after `args`
+// (its seconds, a script), saved at `shot` with its store in `data`; empty, with the run's
+// output added to *failures, when the run fails.
+inline std::optional<Image> shootScene(const std::string& scene, int width, int height, const std::string& args,
+                                       const std::filesystem::path& data, const std::filesystem::path& shot,
+                                       std::string* failures) {
+  std::filesystem::remove(shot);
+  GameRun r = runGame("--offscreen --scene " + scene + " --width " + std::to_string(width) + " --height " +
+                      std::to_string(height) + " " + args + " --data-dir " + data.string() + " --screenshot " +
+                      shot.string());
+  if (r.code != 0) {
+    *failures += r.output;
+    return std::nullopt;
+  }
+  return readScreenshot(shot);
 }
 
 // A part of the picture, in fractions of its width and height from the top-left.
