@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/SoundManager.h"
+#include "frontend/ToastMessage.h"
 #include "levelplay/PlayerData.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
@@ -155,6 +156,16 @@ Routine LevelSelectionHandler::loading() {
   log("Add load");
   co_await wait(kLoadingSeconds);
   runtime().loadScene(levelScene());
+  // A load that works ends this scene, and this routine with it, before the next frame.
+  // Still here, the level could not be loaded (the runtime has logged why): the player
+  // gets the level buttons back instead of a loading panel that never ends.
+  co_await nextFrame();
+  setShown(Loadingpannel, false);
+  _LevelState = LevelsState::LevelSelection;
+  setShown(LevelSelectionPannel, true);
+  Selection_ModeSelection(ModeCount);
+  ToastMessage::ShowMessage(runtime(), "This level is not ready yet", ToastMessage::Position::Middle,
+                            ToastMessage::Time::twoSecond);
 }
 
 void LevelSelectionHandler::showCoins() {

@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
 #include "services/CustomAnalytics.h"
 
@@ -94,6 +95,11 @@ void BikeSelection::start() {
 void BikeSelection::update() {
   // Coins can arrive while the garage is open (a rewarded video pays into the store).
   if (stored(playerdata::kCoins) != TotalCoins) showCoins();
+  // The phone's back button is the back arrow, except once the loading panel shows: the
+  // garage is then on its way out and a second back would only ask for the same load again.
+  const Input* input = runtime().service<Input>();
+  const Object* loading = LoadingPannel.get();
+  if (input && input->pressedThisFrame(Key::Escape) && !(loading && loading->activeInHierarchy())) Back();
 }
 
 void BikeSelection::SetLedger() {

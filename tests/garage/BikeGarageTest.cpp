@@ -12,6 +12,7 @@
 #include "garage/BikeStand.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -389,6 +390,30 @@ TEST(BikeGarage, BackFromTheBikesShowsTheLoadingPanelAndLoadsTheMainMenuFiveSeco
   EXPECT_TRUE(w.loads().empty());
   w.run(0.2);
   EXPECT_EQ(w.loads(), std::vector<std::string>{"MainMenu"});
+}
+
+TEST(BikeGarage, ThePhonesBackButtonIsTheBackArrowUntilTheLoadingPanelShows) {
+  GarageWorld w;
+  w.open();
+  w.garage().SelectLevelSelection_State();
+  Input& input = *w.rt.service<Input>();
+  auto tapBack = [&] {
+    input.setKey(Key::Escape, true);
+    w.run(GarageWorld::kFrame);
+    input.setKey(Key::Escape, false);
+    w.run(GarageWorld::kFrame);
+  };
+  tapBack();
+  EXPECT_EQ(w.garage()._BikeStates, Bikes::BikeSelection);
+  EXPECT_TRUE(w.shown("/UI/BikeSelection"));
+  tapBack();
+  EXPECT_EQ(w.garage()._BikeStates, Bikes::playerSelection);
+  EXPECT_TRUE(w.shown("/Overlay/Loading"));
+  w.forgetSounds();
+  tapBack();
+  EXPECT_EQ(w.played("Back"), 0) << "leaving already: the back button does nothing";
+  w.run(5);
+  EXPECT_EQ(w.loads(), std::vector<std::string>{"MainMenu"}) << "one load, not two";
 }
 
 }  // namespace

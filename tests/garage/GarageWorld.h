@@ -38,6 +38,7 @@ class GarageWorld {
   EventLog& events() { return *services_.events; }
   // The scenes asked for since the visit began, by the name asked for.
   const std::vector<std::string>& loads() const { return services_.scenes->loaded; }
+  void makeMissing(const std::string& scene) { services_.scenes->missing.push_back(scene); }
   Object& at(const std::string& path);
   bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
   bool press(const std::string& path);

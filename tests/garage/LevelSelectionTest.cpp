@@ -119,6 +119,27 @@ TEST(LevelSelection, StartShowsTheLoadingPanelAndLoadsTheLevelFiveSecondsLater) 
   EXPECT_EQ(w.loads(), std::vector<std::string>{"Level4"});
 }
 
+TEST(LevelSelection, ALevelThatCannotBeLoadedGivesTheLevelButtonsBackAfterTheWait) {
+  GarageWorld w;
+  w.open([](GarageWorld& g) { g.store().setInt("LevelsUnlock", 9); });
+  w.makeMissing("Level4");
+  enterLevelSelection(w);
+  ASSERT_TRUE(w.press(levelButton(0, 4)));
+  ASSERT_TRUE(w.press("/UI/LevelSelection/Start"));
+  w.run(5.1);
+  EXPECT_TRUE(w.logged("Scene load failed: no scene named \"Level4\""));
+  EXPECT_TRUE(w.loads().empty());
+  EXPECT_FALSE(w.shown("/Overlay/Loading")) << "no loading panel that never ends";
+  EXPECT_TRUE(w.shown("/UI/LevelSelection"));
+  EXPECT_EQ(w.levels()._LevelState, Levels::LevelSelection);
+  EXPECT_TRUE(looksUnlocked(w, levelButton(0, 4), w.levels()));
+  // The player may choose again and start a level that exists.
+  ASSERT_TRUE(w.press(levelButton(0, 3)));
+  ASSERT_TRUE(w.press("/UI/LevelSelection/Start"));
+  w.run(5.1);
+  EXPECT_EQ(w.loads(), std::vector<std::string>{"Level3"});
+}
+
 TEST(LevelSelection, LoadSceneLoadsTheChosenLevelAtOnce) {
   GarageWorld w;
   w.open();

@@ -33,7 +33,10 @@ class RecordingScenes : public SceneSource {
  public:
   std::vector<std::string> loaded;
   std::vector<std::string> order;
-  std::string resolve(const std::string& name) const override { return name; }
+  std::vector<std::string> missing;  // names that are in no build order: their loads fail
+  std::string resolve(const std::string& name) const override {
+    return std::find(missing.begin(), missing.end(), name) == missing.end() ? name : std::string();
+  }
   std::string nameAt(int index) const override {
     return index >= 0 && index < sceneCount() ? order[static_cast<size_t>(index)] : std::string();
   }
