@@ -14,6 +14,7 @@
 #include "props/EntityTrue.h"
 #include "props/Entityfalse.h"
 #include "props/GroundCheck.h"
+#include "props/PathCarrier.h"
 #include "props/Quillfen.h"
 #include "props/RigidBodyFalse.h"
 #include "props/ShiningMoving.h"
@@ -28,7 +29,7 @@ void registerProps(Runtime& runtime) {
   registerComponents<SmoothFollow, CameraViewChanges, CameraZoom, CoinsCollector, AddForce, AirGravity,
                      ChangeRotationofbike, RigidBodyFalse, StuntsBike, GroundCheck, Bikehandler, AnimationTrigger,
                      EntityTrue, Entityfalse, galssbreak, CrowdAnimations, AudioCollide, TranparentObject,
-                     ShiningMoving, Quillfen>(runtime.types());
+                     ShiningMoving, Quillfen, PathCarrier>(runtime.types());
 }
 
 }  // namespace tf
