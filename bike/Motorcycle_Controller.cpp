@@ -156,13 +156,10 @@ void Motorcycle_Controller::update() {
   if (audioSource) audioSource->pitch = pitch;
 }
 
-// The controls are the player's from GO on; a bare track has no GO to wait for. Once
-// open they stay open for this bike, so the level is looked up only until then.
+// The controls are the player's from GO on. Once open they stay open for this bike, so
+// the level is looked up only until then.
 bool Motorcycle_Controller::inputsOpen() {
-  if (!inputsOpen_) {
-    RaceControl* race = RaceControl::in(scene());
-    inputsOpen_ = !race || race->ridingStarted();
-  }
+  if (!inputsOpen_) inputsOpen_ = RaceControl::goGiven(scene());
   return inputsOpen_;
 }
 

@@ -31,13 +31,9 @@ Vec3 PathCarrier::pointAt(float metres) const {
   return Points.back();
 }
 
-// The opponent waits for the start like the player; a bare track without a level
-// controller lets it go at once.
+// The opponent waits for GO like the player; once it is given the level is not asked again.
 bool PathCarrier::started() {
-  if (!go_) {
-    RaceControl* race = RaceControl::in(scene());
-    go_ = !race || race->ridingStarted();
-  }
+  if (!go_) go_ = RaceControl::goGiven(scene());
   return go_;
 }
 

@@ -34,9 +34,7 @@ constexpr const char* kRideScript = R"([
 
 using test::Area;
 using test::countIn;
-using test::GameRun;
 using test::noOffscreenGl;
-using test::runGame;
 
 class PropsParkShot : public ::testing::Test {
  protected:
@@ -51,22 +49,17 @@ class PropsParkShot : public ::testing::Test {
     std::ofstream(dir / "ride.json") << kRideScript;
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "props" / "PropsPark_riding.png";
-    fs::remove(shot);
-    run_ = runGame("--offscreen --scene PropsPark --seconds 9.3 --width " + std::to_string(kWidth) + " --height " +
-                   std::to_string(kHeight) + " --script " + (dir / "ride.json").string() + " --data-dir " +
-                   (dir / "data").string() + " --screenshot " + shot.string());
-    shot_ = test::readScreenshot(shot);
+    shot_ = test::shootScene("PropsPark", kWidth, kHeight, "--seconds 9.3 --script " + (dir / "ride.json").string(),
+                             dir / "data", shot, &failures_);
     fs::remove_all(dir);
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;
-    ASSERT_EQ(run_.code, 0) << run_.output;
-    ASSERT_TRUE(shot_) << "the screenshot is missing or unreadable\n" << run_.output;
+    ASSERT_TRUE(shot_) << "no screenshot\n" << failures_;
     ASSERT_EQ(shot_->width, kWidth);
     ASSERT_EQ(shot_->height, kHeight);
   }
-  static inline std::string skipReason_;
-  static inline GameRun run_;
+  static inline std::string skipReason_, failures_;
   static inline std::optional<Image> shot_;
 };
 
