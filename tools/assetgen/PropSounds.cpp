@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/Effects.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Synth.h"
 
@@ -41,11 +42,19 @@ Sound boost() {
 }
 
 Sound windLoop() {
-  // Gusting air in the updraft column; the gusts' period divides the length so it loops.
+  // Gusting air in the updraft column. One period of noise run twice round the filter, whose
+  // sweep and gusts divide the length, so that the loop starts in the state it ends in.
   constexpr double kLength = 4.0;
-  Sound sound = sweptNoise(
-      kLength, 823, 0.9, [](double t) { return 500.0 + 350.0 * std::sin(2 * M_PI * t / kLength); },
-      [](double t) { return float(0.6 + 0.4 * std::sin(2 * M_PI * 2 * t / kLength)); });
+  Rng rng(823);
+  Sound sound = renderMono(kLength, [&](double) { return whiteNoise(rng); });
+  Svf band(500.0, 0.9);
+  const size_t n = sound.samples.size();
+  size_t i = 0;
+  processLoop(sound.samples, [&](float in) {
+    const double t = double(i++ % n) / kSampleRate;
+    band.set(500.0 + 350.0 * std::sin(2 * M_PI * t / kLength), 0.9);
+    return band.process(in).band * float(0.6 + 0.4 * std::sin(2 * M_PI * 2 * t / kLength));
+  });
   normalize(sound, 0.6f);
   return sound;
 }
