@@ -9,40 +9,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "race/RaceControl.h"
 #include "race/ScoreSheet.h"
 
 namespace tf {
-
-namespace {
-
-// Upright riding pose the stabilising hooks pull the frame towards: 5 degrees nose up.
-const Quat& uprightPose() {
-  static const Quat q = quatFromEuler(Vec3(0, 0, 5));
-  return q;
-}
-
-constexpr float kMinPitch = 0.5f, kMaxPitch = 1.8f;
-
-// Whether the pitch went through the 210..220 degree band on its way from `from` to `to`
-// (the shorter way round). A fast flip turns more than the band's width between two frames.
-bool crossedFlipBand(float from, float to) {
-  float lo = from, hi = from + deltaAngle(from, to);
-  if (lo > hi) std::swap(lo, hi);
-  for (float k : {-360.f, 0.f, 360.f})
-    if (lo < 220 + k && hi > 210 + k) return true;
-  return false;
-}
-
-Collider* colliderOf(const Ref<RigidBody>& body) {
-  return body ? body->object().getComponent<Collider>() : nullptr;
-}
-
-}  // namespace
 
 void Motorcycle_Controller::describe(ClassBuilder<Motorcycle_Controller>& c) {
   c.TF_STATIC(instance)
@@ -145,16 +117,7 @@ void Motorcycle_Controller::start() {
       if (Camera* camera = race->mainCamera().get()) mainCameraForSpeed = camera->object().getComponent<Animator>();
   }
 
-  Collider* frame = colliderOf(body);
-  if (frame) {
-    if (Collider* front = colliderOf(frontWheel)) Physics::ignoreCollision(*front, *frame);
-    if (Collider* rear = colliderOf(rearWheel)) Physics::ignoreCollision(*rear, *frame);
-  }
-
-  int motorcycle = Physics::nameToLayer(runtime(), "Motorcycle");
-  int ragdoll = Physics::nameToLayer(runtime(), "Ragdoll");
-  Physics::ignoreLayerCollision(runtime(), motorcycle, ragdoll, true);
-  Physics::ignoreLayerCollision(runtime(), motorcycle, motorcycle, true);
+  setUpChassis();
 
   // The player's settings decide the steering and the throttle (the scene's
   // isAccelerometer is only the default a device without settings would take).
@@ -163,16 +126,6 @@ void Motorcycle_Controller::start() {
   autoAccelerate_ = settings.autoAccelerate;
   settings.mirrorControl(runtime());
   if (Input* input = runtime().service<Input>()) input->setTiltSensitivity(settings.tiltSensitivity);
-
-  if (body) audioSource = body->object().getComponent<AudioSource>();
-  if (rearWheel) rearWheel->setMaxAngularVelocity(speed);
-  if (frontWheel) frontWheel->setMaxAngularVelocity(speed);
-  NormalEverything();
-}
-
-void Motorcycle_Controller::onDestroy() {
-  cancelInvoke("stablePointDis");
-  cancelInvoke("Fffff");
 }
 
 void Motorcycle_Controller::ResetPlayer() {
@@ -203,13 +156,10 @@ void Motorcycle_Controller::update() {
   if (audioSource) audioSource->pitch = pitch;
 }
 
-// The controls are the player's from GO on; a bare track has no GO to wait for. Once
-// open they stay open for this bike, so the level is looked up only until then.
+// The controls are the player's from GO on. Once open they stay open for this bike, so
+// the level is looked up only until then.
 bool Motorcycle_Controller::inputsOpen() {
-  if (!inputsOpen_) {
-    RaceControl* race = RaceControl::in(scene());
-    inputsOpen_ = !race || race->ridingStarted();
-  }
+  if (!inputsOpen_) inputsOpen_ = RaceControl::goGiven(scene());
   return inputsOpen_;
 }
 
@@ -230,9 +180,6 @@ float Motorcycle_Controller::tiltX() const {
 
 void Motorcycle_Controller::leanRider(float dt) {
   ConfigurableJoint* h = hips.get();
-  auto leanTowards = [h](const Vec3& target, float factor) {
-    if (h) h->setTargetPosition(lerp(h->targetPosition(), target, factor));
-  };
   if (left) leanTowards(leanBackwardTargetPosition, accelerate && h ? leanSpeed * dt * 3 : leanSpeed * dt);
   if (right) leanTowards(leanForwardTargetPosition, accelerate && h ? leanSpeed * dt * 1.5f : dt * 1.5f);
   if (left || right) return;
@@ -260,16 +207,10 @@ void Motorcycle_Controller::updateMotorPitch(float dt) {
   pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
-float Motorcycle_Controller::framePitch() const { return body ? eulerFromQuat(body->rotation()).z : 0.f; }
-
 void Motorcycle_Controller::detectFlips() {
-  float z = framePitch();
-  if ((z > 210 && z < 220) || (hasLastPitch_ && crossedFlipBand(lastPitch_, z))) flip = true;
-  lastPitch_ = z;
-  hasLastPitch_ = true;
-  bool back = z > 320 && flip;
-  bool front = !back && z < 30 && flip;
-  if (!back && !front) return;
+  FlipSide side = watchFlips();
+  if (side == FlipSide::None) return;
+  bool back = side == FlipSide::Back;
   ObjectRef shown = back ? BackFlip : FrontFlip;
   ObjectRef hidden = back ? FrontFlip : BackFlip;
   if (shown) shown->setActive(true);
@@ -293,33 +234,7 @@ Routine Motorcycle_Controller::flipfalse() {
 
 // ---- level hooks ------------------------------------------------------------------
 
-void Motorcycle_Controller::setFrame(float mass, float drag, float angularDrag) {
-  if (!body) return;
-  body->setMass(mass);
-  body->setDrag(drag);
-  body->setAngularDrag(angularDrag);
-}
 
-void Motorcycle_Controller::NormalEverything() {
-  setFrame(2, 1, 2);
-  if (!body) return;
-  body->setConstraints(RigidbodyConstraints::None);
-  body->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
-                       RigidbodyConstraints::FreezeRotationY);
-}
-
-void Motorcycle_Controller::MoveeeBikeeeOnBlock() { setFrame(2, 1, 2.5f); }
-void Motorcycle_Controller::StopBikeeeOnBlock() { setFrame(10, 5, 5); }
-
-void Motorcycle_Controller::StopInChinesesHurdles() {
-  setFrame(2, 1, 2);
-  if (!body) return;
-  body->setConstraints(RigidbodyConstraints::None);
-  body->setConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
-                       RigidbodyConstraints::FreezeRotation);
-}
-
-void Motorcycle_Controller::StopInFinishLevel33() { StopInChinesesHurdles(); }
 
 void Motorcycle_Controller::FreezeBike() {
   for (auto* b : {&body, &frontFork, &rearFork, &frontWheel, &rearWheel})
@@ -331,30 +246,6 @@ void Motorcycle_Controller::UnFreezeBike() {
     if (*b) (*b)->setIsKinematic(false);
 }
 
-void Motorcycle_Controller::pullFrameUpright(float factor) {
-  if (!body) return;
-  body->transform().setRotation(lerp(body->rotation(), uprightPose(), factor));
-}
-
-void Motorcycle_Controller::Fffff() {
-  accelerate = brake = left = right = false;
-  pullFrameUpright(time().deltaTime * 15);
-}
-
-void Motorcycle_Controller::FalseEveryButton() {
-  accelerate = false;
-  brake = false;
-  invoke("Fffff", 0.5f);
-}
-
-void Motorcycle_Controller::CallingStablePoint() {
-  is_OverrideControlPunch = true;
-  invoke("stablePointDis", 3.1f);
-}
-
-void Motorcycle_Controller::stablePoint222() { is_OverrideControlPunch = true; }
-void Motorcycle_Controller::stablePointDis() { is_OverrideControlPunch = false; }
-void Motorcycle_Controller::stablePoint() { pullFrameUpright(time().deltaTime * 15); }
 void Motorcycle_Controller::stablePointL35() { pullFrameUpright(time().deltaTime * 28); }
 void Motorcycle_Controller::stablePointL31() { pullFrameUpright(time().deltaTime * 100); }
 

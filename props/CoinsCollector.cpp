@@ -16,7 +16,8 @@ void CoinsCollector::describe(ClassBuilder<CoinsCollector>& c) {
 void CoinsCollector::start() { NewAnim = object().getComponentInChildren<Animator>(true); }
 
 void CoinsCollector::onTriggerEnter(Collider& other) {
-  if (!other.object().compareTag("Player")) return;
+  if (picked_ || !other.object().compareTag("Player")) return;
+  picked_ = true;
   if (RaceControl* race = RaceControl::in(scene())) race->coinPickedUp();
   if (Animator* anim = NewAnim.get()) anim->setBool("collected", true);
   if (ScoreSheet* sheet = ScoreSheet::in(scene())) sheet->countCoin();

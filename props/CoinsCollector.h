@@ -5,8 +5,9 @@
 
 namespace tf {
 
-// A coin: each player collider that touches it plays the pickup sound, runs the collect
-// animation and pays 10 into the run's coin count; the coin goes 3 s later.
+// A coin: the first player collider that touches it plays the pickup sound, runs the
+// collect animation and pays 10 into the run's coin count; the coin goes 3 s later. A
+// bike touches it with several colliders at once, and that is still one pickup.
 class CoinsCollector : public Component {
  public:
   TF_COMPONENT(CoinsCollector);
@@ -16,6 +17,9 @@ class CoinsCollector : public Component {
 
  protected:
   void start() override;
+
+ private:
+  bool picked_ = false;
 };
 
 }  // namespace tf

@@ -14,6 +14,9 @@ class RaceControl {
   // The controller of `scene`, if it has one. Look it up where it is needed and do not
   // keep it: the controller goes with its scene.
   static RaceControl* in(const Scene& scene);
+  // Whether riding has begun in `scene`: from GO on, or at once on a bare track that has
+  // no level controller and so no GO to wait for.
+  static bool goGiven(const Scene& scene);
 
   // Whether the controls have been handed over (GO): before, the bike takes no input.
   virtual bool ridingStarted() const = 0;

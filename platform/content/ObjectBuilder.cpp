@@ -210,6 +210,12 @@ void ObjectBuilder::applyOverride(const PendingOverride& o) {
   std::string type = last.substr(0, dot), field = last.substr(dot + 1);
   Component* c = target->getComponent(type);
   if (!c) fail(o.jsonPath, "object \"" + target->name() + "\" has no " + type);
+  // As in a component's own description, "enabled" switches the component itself.
+  if (field == "enabled") {
+    if (!o.value->is_boolean()) fail(o.jsonPath, "expected true or false");
+    c->setEnabled(o.value->get<bool>());
+    return;
+  }
   readField(*c, field, *o.value, o.jsonPath);
 }
 

@@ -5,9 +5,12 @@
 // by one, (d) one offscreen frame on whatever GL the machine has, at each quality
 // level and two window sizes, and (e) a frame of a still world as the window loop
 // asks for it (only what changed is drawn). Every case also reports how long its
-// cold load of Level0 took and the process's peak resident memory so far; the drawn
+// cold load of its scene took and the process's peak resident memory so far; the drawn
 // cases report the CPU time of all the process's threads per frame, since a software
 // renderer (llvmpipe) draws on threads of its own.
+// PropsPark is measured the same way for (a) and (c), from just after GO until past
+// the finish, so that the ride goes through every zone and prop of the park (the
+// glass pane breaks, the bridge falls, the crowd cheers) beside the towed opponent.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -55,6 +58,18 @@ constexpr float kUnderWay = 8.f;  // s
 constexpr int kRideFrames = 600;  // 10 s of 1/60 s frames
 constexpr int kRideSteps = 500;   // 10 s of fixed steps
 constexpr int kDrawnFrames = 120;
+
+// A scene ridden by the cases: when the measurement begins and how long it lasts.
+struct Course {
+  const char* scene;
+  float underWay;  // s of game time
+  int frames;      // of 1/60 s
+  int steps;       // of 0.02 s
+};
+constexpr Course kLevel0{"Level0", kUnderWay, kRideFrames, kRideSteps};
+// The park's props lie between 20 m and 165 m, ridden from about 7 s to 16.5 s; the
+// finish is crossed at about 17.7 s and the result panel ends the run 3 s later.
+constexpr Course kPropsPark{"PropsPark", 4.5f, 780, 650};
 
 // A fresh data folder for one run, gone with it (also when the run cannot be set up).
 struct DataDir {
@@ -109,15 +124,15 @@ class LevelRide {
   double loadMs() const { return loadMs_; }
   const std::string& error() const { return error_; }
 
-  // Loads Level0, waits out the countdown and rides with Up held until kUnderWay.
-  bool start() {
+  // Loads the course's scene, waits out the countdown and rides with Up held until it is under way.
+  bool start(const Course& course = kLevel0) {
     auto t0 = std::chrono::steady_clock::now();
-    if (!rt_.loadSceneNow("Level0", &error_)) return false;
+    if (!rt_.loadSceneNow(course.scene, &error_)) return false;
     loadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     while (rt_.time().unscaledTime < GameManager::kStartDelay) rt_.frame(kFrame);
     rt_.service<Input>()->setKey(Key::Up, true, KeySource::Script);
-    while (rt_.time().unscaledTime < kUnderWay) rt_.frame(kFrame);
-    if (!riding()) error_ = "the bike is not riding " + std::to_string(kUnderWay) + " s into Level0";
+    while (rt_.time().unscaledTime < course.underWay) rt_.frame(kFrame);
+    if (!riding()) error_ = "the bike is not riding " + std::to_string(course.underWay) + " s into " + course.scene;
     return error_.empty();
   }
 
@@ -167,9 +182,9 @@ void finish(benchmark::State& state, LevelRide& ride, long allocationsBefore, fl
   if (!ride.riding()) state.SkipWithError("the ride ended during the measurement");
 }
 
-void BM_Level0FixedStep(benchmark::State& state) {
+void fixedSteps(benchmark::State& state, const Course& course) {
   LevelRide ride(RunMode::Headless);
-  if (!ride.start()) return state.SkipWithError(ride.error().c_str());
+  if (!ride.start(course)) return state.SkipWithError(ride.error().c_str());
   Runtime& rt = ride.runtime();
   const float distance = ride.distance();
   double physicsUs = 0;
@@ -182,7 +197,10 @@ void BM_Level0FixedStep(benchmark::State& state) {
   state.counters["physicsUs"] = physicsUs / static_cast<double>(state.iterations());
   state.SetLabel("frame of one fixed step");
 }
-BENCHMARK(BM_Level0FixedStep)->Iterations(kRideSteps)->Unit(benchmark::kMicrosecond);
+void BM_Level0FixedStep(benchmark::State& state) { fixedSteps(state, kLevel0); }
+BENCHMARK(BM_Level0FixedStep)->Iterations(kLevel0.steps)->Unit(benchmark::kMicrosecond);
+void BM_PropsParkFixedStep(benchmark::State& state) { fixedSteps(state, kPropsPark); }
+BENCHMARK(BM_PropsParkFixedStep)->Iterations(kPropsPark.steps)->Unit(benchmark::kMicrosecond);
 
 void BM_Level0HeadlessFrame(benchmark::State& state) {
   LevelRide ride(RunMode::Headless);
@@ -196,9 +214,9 @@ void BM_Level0HeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_Level0HeadlessFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
 
 // Frame by frame, to tell a steady allocation from one frame's burst.
-void BM_Level0AllocationsPerFrame(benchmark::State& state) {
+void allocationsPerFrame(benchmark::State& state, const Course& course) {
   LevelRide ride(RunMode::Headless);
-  if (!ride.start()) return state.SkipWithError(ride.error().c_str());
+  if (!ride.start(course)) return state.SkipWithError(ride.error().c_str());
   Runtime& rt = ride.runtime();
   const float distance = ride.distance();
   const long before = bench::allocationCount();
@@ -215,7 +233,10 @@ void BM_Level0AllocationsPerFrame(benchmark::State& state) {
   state.counters["mostInAFrame"] = static_cast<double>(most);
   state.counters["allocatingFrames"] = allocatingFrames;
 }
-BENCHMARK(BM_Level0AllocationsPerFrame)->Iterations(kRideFrames)->Unit(benchmark::kMicrosecond);
+void BM_Level0AllocationsPerFrame(benchmark::State& state) { allocationsPerFrame(state, kLevel0); }
+BENCHMARK(BM_Level0AllocationsPerFrame)->Iterations(kLevel0.frames)->Unit(benchmark::kMicrosecond);
+void BM_PropsParkAllocationsPerFrame(benchmark::State& state) { allocationsPerFrame(state, kPropsPark); }
+BENCHMARK(BM_PropsParkAllocationsPerFrame)->Iterations(kPropsPark.frames)->Unit(benchmark::kMicrosecond);
 
 // A ride drawn offscreen; nothing when this machine has no GL context to give.
 std::unique_ptr<LevelRide> offscreenRide(benchmark::State& state, int width, int height, std::optional<int> quality) {

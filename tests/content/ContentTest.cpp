@@ -145,6 +145,9 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
       {"live state in an override",
        R"({"objects": [{"template": "templates/Pod", "overrides": {"Sample.wakes": 2}}]})",
        "/objects/0/overrides/Sample.wakes: field \"wakes\" of Sample is live state"},
+      {"switching a component with something else than a bool",
+       R"({"objects": [{"template": "templates/Pod", "overrides": {"Sample.enabled": "off"}}]})",
+       "/objects/0/overrides/Sample.enabled: expected true or false"},
       {"unknown field in an override",
        R"({"objects": [{"template": "templates/Pod", "overrides": {"Sample.cuont": 2}}]})",
        "/objects/0/overrides/Sample.cuont: unknown field \"cuont\" of Sample"},
@@ -162,6 +165,22 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePlaceAndTheProblem) {
     EXPECT_EQ(rt.scene()->name(), "Good");
     EXPECT_EQ(rt.scene()->find("/A"), a);
   }
+}
+
+// An override switches one component of a template off, and another instance leaves it on.
+TEST_F(ContentTest, AnOverrideCanSwitchAComponentOfATemplateOff) {
+  write("scenes/Good.json", R"({"objects": [
+    {"template": "templates/Pod", "name": "Off", "overrides": {"Sample.enabled": false}},
+    {"template": "templates/Pod", "name": "On"}
+  ]})");
+  ASSERT_TRUE(rt.loadSceneNow("Good"));
+  rt.frame(1.f / 60);
+  auto* off = rt.scene()->find("/Off")->getComponent<Sample>();
+  auto* on = rt.scene()->find("/On")->getComponent<Sample>();
+  EXPECT_FALSE(off->enabled());
+  EXPECT_FALSE(off->started());
+  EXPECT_TRUE(on->enabled());
+  EXPECT_TRUE(on->started());
 }
 
 // A template built on another: its overrides change the base's fields and objects, and an

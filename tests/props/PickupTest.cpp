@@ -11,7 +11,7 @@
 namespace tf::test {
 namespace {
 
-TEST(PickupTest, EachPlayerColliderPaysTenAndTheCoinGoesThreeSecondsLater) {
+TEST(PickupTest, ACoinPaysTenOnceWhateverNumberOfPlayerCollidersTouchItAndGoesThreeSecondsLater) {
   PropsWorld w;
   // The level's controllers the coin reports to.
   Object& manager = w.scene->createObject("GameManager");
@@ -39,9 +39,13 @@ TEST(PickupTest, EachPlayerColliderPaysTenAndTheCoinGoesThreeSecondsLater) {
   EXPECT_EQ(extra->clip, gm->CoinsSounds);
   EXPECT_TRUE(anim->getBool("collected"));
   w.run(1);
-  b.transform().setPosition({5, 1, 0});  // a second player collider within the coin's last 3 s
+  extra->Stop();
+  anim->setBool("collected", false);
+  b.transform().setPosition({5, 1, 0});  // a second collider of the same bike within the coin's last 3 s
   w.run(0.1f);
-  EXPECT_EQ(score->CoinsCount, before + 20);
+  EXPECT_EQ(score->CoinsCount, before + 10);
+  EXPECT_FALSE(extra->isPlaying());  // the pickup sound is not started again
+  EXPECT_FALSE(anim->getBool("collected"));
   EXPECT_TRUE(coinRef);
   w.run(2);
   EXPECT_FALSE(coinRef);  // 3 s after the first touch

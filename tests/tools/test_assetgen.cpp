@@ -49,6 +49,10 @@ const SoundCase kSounds[] = {
     {"sounds/glass_break.wav", 0.5, 3.0, false}, {"sounds/flip.wav", 0.3, 2.0, false},
     {"sounds/thunder_1.wav", 2.0, 10.0, false},  {"sounds/thunder_2.wav", 2.0, 10.0, false},
     {"sounds/thunder_3.wav", 2.0, 10.0, false},  {"sounds/zap.wav", 0.2, 2.0, false},
+    {"sounds/boost.wav", 0.3, 1.5, false},       {"sounds/wind_loop.wav", 2.0, 6.0, true},
+    {"sounds/bridge_fall.wav", 0.8, 3.0, false}, {"sounds/gate_slide.wav", 0.5, 2.0, false},
+    {"sounds/blink.wav", 0.1, 0.8, false},       {"sounds/glint.wav", 0.5, 2.0, false},
+    {"sounds/tunnel.wav", 0.8, 3.0, false},
     {"resources/X-LightningBolt/Sounds/X_LB_Impact.wav", 0.5, 2.0, false},
     {"resources/X-LightningBolt/Sounds/X_LB_Flicker1.wav", 0.15, 0.8, false},
     {"resources/X-LightningBolt/Sounds/X_LB_Flicker2.wav", 0.15, 0.8, false},
@@ -351,6 +355,12 @@ TEST_F(AssetgenTest, MusicIsStereoVorbisOfAtLeastThirtySecondsThatLoops) {
           << "at " << at / second << " s";
     if (a.frames() > 2) expectSeamless(a);
   }
+}
+
+TEST_F(AssetgenTest, TheUpdraftsWindLoopsSeamlessly) {
+  const Audio a = audio("sounds/wind_loop.wav");
+  ASSERT_GT(a.frames(), size_t(44100));
+  expectSeamless(a);
 }
 
 TEST_F(AssetgenTest, EngineLoopIsALowHarmonicRichToneThatLoops) {

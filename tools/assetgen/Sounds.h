@@ -29,6 +29,15 @@ Sound glassBreak();
 Sound crowdOoh();
 Sound crowdCheer();
 
+// Level props (PropSounds.cpp)
+Sound boost();     // the booster pad's kick
+Sound windLoop();  // the updraft column's gusts; loops
+Sound bridgeFall();
+Sound gateSlide();
+Sound blink();  // the blinking platform appearing
+Sound glint();  // the shining sign
+Sound tunnel();
+
 // Lightning (Thunder.cpp); `variant` 1 is close and sharp, 3 far and rolling.
 Sound thunder(int variant);
 Sound zap();
