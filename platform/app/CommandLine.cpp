@@ -31,7 +31,7 @@ bool parseNumber(const std::string& s, T& out) {
 std::string usageText() {
   return "usage: torqueflip [--headless | --offscreen] [--content DIR] [--scene NAME] [--data-dir DIR]\n"
          "                  [--script FILE] [--seconds S] [--fixed-dt S] [--seed N] [--screenshot FILE]\n"
-         "                  [--log FILE] [--width W --height H] [--quality 0|1|2]\n"
+         "                  [--log FILE] [--width W --height H] [--quality 0|1|2] [--frame-log]\n"
          "       torqueflip store dump [--data-dir DIR]\n";
 }
 
@@ -61,6 +61,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
       headless = true;
     } else if (a == "--offscreen") {
       offscreen = true;
+    } else if (a == "--frame-log") {
+      cl.frameLog = true;
     } else if (a == "--content" || a == "--scene" || a == "--data-dir" || a == "--script" ||
                a == "--screenshot" || a == "--log") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");

@@ -9,7 +9,7 @@ enum class RunMode { Windowed, Offscreen, Headless };
 
 // torqueflip [--headless | --offscreen] [--content DIR] [--scene NAME] [--data-dir DIR]
 //   [--script FILE] [--seconds S] [--fixed-dt S] [--seed N] [--screenshot FILE] [--log FILE]
-//   [--width W --height H] [--quality Q]
+//   [--width W --height H] [--quality Q] [--frame-log]
 // torqueflip store dump [--data-dir DIR]
 struct CommandLine {
   RunMode mode = RunMode::Windowed;
@@ -25,6 +25,7 @@ struct CommandLine {
   std::string logFile;
   int width = 1280, height = 720;
   std::optional<int> quality;
+  bool frameLog = false;  // a window logs the frames it drew in each second
 };
 
 // The frame times --fixed-dt accepts, seconds.

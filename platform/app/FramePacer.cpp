@@ -33,15 +33,12 @@ FramePacer::Next FramePacer::next() const {
   return {frame, false, DrawPolicy::Changes};
 }
 
-double FramePacer::sleepBefore(double period, double sinceStart) const {
-  double left = period - sinceStart;
-  if (left <= kSlack) return 0;
-  return std::max(0.0, left - late_);
+double FramePacer::nextDue(double lastDue, double period, double now) {
+  const double due = lastDue + period;
+  return now - due > period ? now : due;
 }
 
-void FramePacer::slept(double asked, double took) {
-  late_ = std::clamp(late_ + 0.1 * (took - asked - late_), 0.0, 0.002);
-}
+double FramePacer::sleepUntil(double due, double now) { return due - now <= kSlack ? 0 : due - now; }
 
 void FramePacer::frameDone(double seconds, bool drewPicture, float timeScale) {
   const Next planned = next();

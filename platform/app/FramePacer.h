@@ -40,12 +40,15 @@ class FramePacer {
     DrawPolicy policy;   // what the renderer draws of it
   };
   Next next() const;
-  // How long to sleep before the next frame, `sinceStart` seconds after the last one
-  // began; 0 when it is due (or vsync has already held the loop back).
-  double sleepBefore(double period, double sinceStart) const;
-  // How long a sleep asked for really took (s): the sleeps ahead are cut by the
-  // overshoot, so the rate is held on average.
-  void slept(double asked, double took);
+  // The loop's schedule, on its own clock (s): when the next frame is due after one that
+  // was due at `lastDue` (it may have started later). A sleep that overshot, or a frame
+  // that ran long, is made up by the next wait, so the rate is held on average however
+  // late the machine wakes the loop; a loop more than a frame behind starts its schedule
+  // afresh rather than rushing frames out to catch up.
+  static double nextDue(double lastDue, double period, double now);
+  // How long to sleep at `now` for a frame due at `due`: 0 when it is due, or so nearly
+  // that vsync or the work itself held the loop back already.
+  static double sleepUntil(double due, double now);
   // After each frame: how long it was since the one before started (s), whether it put
   // a new picture on screen, and the game's time scale.
   void frameDone(double seconds, bool drewPicture, float timeScale);
@@ -56,7 +59,6 @@ class FramePacer {
   int stillFrames_ = 0;
   float timeScale_ = 1;
   double sinceScene_ = 0;  // s since a frame last was allowed to redraw the 3D picture
-  double late_ = 0;        // s the sleeps have been overshooting by, on average
 };
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -21,10 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
 bool runOver(const Runtime& runtime, const CommandLine& cl, const ScriptPlayer* player) {
   if (runtime.quitRequested()) return true;
   if (cl.seconds && runtime.time().unscaledTime + 1e-9 >= *cl.seconds) return true;
@@ -32,27 +29,25 @@ bool runOver(const Runtime& runtime, const CommandLine& cl, const ScriptPlayer* 
   return player && player->failed();
 }
 
-void sleepFor(FramePacer& pacer, double seconds) {
-  if (seconds <= 0) return;
-  auto before = Clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  pacer.slept(seconds, secondsBetween(before, Clock::now()));
-}
+// Seconds on the loop's clock.
+double secondsSince(Clock::time_point epoch) { return std::chrono::duration<double>(Clock::now() - epoch).count(); }
 
-// Until the next frame may start: asleep, or waiting on SDL's queue where input may
-// start it sooner, though never sooner than the rate allows.
-void waitForFrame(FramePacer& pacer, const FramePacer::Next& next, Clock::time_point lastStart) {
-  const double soonest = 1.0 / pacer.rate();
-  double since = secondsBetween(lastStart, Clock::now());
-  if (next.wakeOnInput && next.period - since > soonest) {
-    int ms = static_cast<int>((next.period - since) * 1000);
+// Until the frame due at `due` may start: asleep, or waiting on SDL's queue where input
+// may start it sooner, though never sooner than the rate allows after the last frame
+// began. Returns when the frame is due after all, which input may have brought forward.
+double waitForFrame(const FramePacer& pacer, const FramePacer::Next& next, double due, double lastStart,
+                    Clock::time_point epoch) {
+  const double soonest = lastStart + 1.0 / pacer.rate();
+  double now = secondsSince(epoch);
+  if (next.wakeOnInput && due > soonest && due > now) {
+    int ms = static_cast<int>((due - now) * 1000);
     // The event stays queued for the frame's own pump.
-    bool input = ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
-    since = secondsBetween(lastStart, Clock::now());
-    sleepFor(pacer, pacer.sleepBefore(input ? soonest : next.period, since));
-    return;
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) due = std::max(soonest, secondsSince(epoch));
+    now = secondsSince(epoch);
   }
-  sleepFor(pacer, pacer.sleepBefore(next.period, since));
+  if (double sleep = FramePacer::sleepUntil(due, now); sleep > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  return due;
 }
 
 // Minimised or in the background: the events that still come are handed on (a key let go,
@@ -71,8 +66,12 @@ void silence(Runtime& runtime, bool silent) {
 void runWindowed(Runtime& runtime, const CommandLine& cl, ScriptPlayer* player, FramePacer& pacer) {
   Renderer& renderer = *runtime.service<Renderer>();
   WindowPresence presence(static_cast<SDL_Window*>(renderer.windowHandle()));
-  Clock::time_point lastStart = Clock::now(), firstFrame{};
+  const Clock::time_point epoch = Clock::now();
+  double lastStart = 0, due = 0, firstFrame = 0;  // s on the loop's clock
   bool away = false;
+  // --frame-log: the frames drawn in each whole second since the first, to tell a steady
+  // rate from an average over slow and fast stretches.
+  int loggedSeconds = 0, drawnAtSecond = 0;
   while (!runOver(runtime, cl, player)) {
     if (!presence.shown()) {
       if (!away) {
@@ -87,27 +86,34 @@ void runWindowed(Runtime& runtime, const CommandLine& cl, ScriptPlayer* player, 
     if (away) {
       away = false;
       silence(runtime, false);
-      lastStart = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next.period));
+      // The time away is no frame time: the level goes on where it was.
+      lastStart = due = secondsSince(epoch) - next.period;
       renderer.redrawAll();
       runtime.log().write("App: the window is back");
     }
     if (presence.takeExposed()) renderer.redrawAll();
-    waitForFrame(pacer, next, lastStart);
-    Clock::time_point start = Clock::now();
-    double dt = secondsBetween(lastStart, start);
+    due = waitForFrame(pacer, next, FramePacer::nextDue(due, next.period, secondsSince(epoch)), lastStart, epoch);
+    const double start = secondsSince(epoch);
+    const double dt = start - lastStart;
     lastStart = start;
     renderer.setDrawPolicy(next.policy);
     const int drawnBefore = renderer.framesDrawn();
     runtime.frame(static_cast<float>(dt));
     pacer.frameDone(dt, renderer.framesDrawn() != drawnBefore, runtime.time().timeScale);
     if (drawnBefore == 0 && renderer.framesDrawn() > 0) {
-      firstFrame = Clock::now();
+      firstFrame = secondsSince(epoch);
+      drawnAtSecond = renderer.framesDrawn();
       runtime.log().write("App: first frame drawn");
+    }
+    if (cl.frameLog && renderer.framesDrawn() > 0 && secondsSince(epoch) - firstFrame >= loggedSeconds + 1) {
+      runtime.log().write("App: second " + std::to_string(++loggedSeconds) + ": " +
+                          std::to_string(renderer.framesDrawn() - drawnAtSecond) + " frames drawn");
+      drawnAtSecond = renderer.framesDrawn();
     }
   }
   if (renderer.framesDrawn() > 0)
     runtime.log().write("App: " + std::to_string(renderer.framesDrawn()) + " frames drawn in " +
-                        std::to_string(secondsBetween(firstFrame, Clock::now())) + " s");
+                        std::to_string(secondsSince(epoch) - firstFrame) + " s");
 }
 
 }  // namespace

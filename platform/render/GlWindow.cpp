@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+
 namespace tf {
 
 std::unique_ptr<GlWindow> GlWindow::open(const DisplayOptions& options, std::string* error) {
@@ -14,6 +16,14 @@ std::unique_ptr<GlWindow> GlWindow::open(const DisplayOptions& options, std::str
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   else
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  // Mesa's software renderer starts a drawing thread per core and splits every frame
+  // between them. The game's frame at the quality it picks there is a few milliseconds of
+  // pixel work: over many threads each one's share is smaller than the cost of waking
+  // them and handing the tiles round (a profile of an 800 x 600 ride on 15 threads spent
+  // a fifth of its time in the scheduler), while two hold 60 frames a second at 1280 x 720
+  // for about a quarter less CPU per frame. A choice made in the environment is kept; any
+  // other driver ignores the variable.
+  setenv("LP_NUM_THREADS", "2", 0);
   std::unique_ptr<GlWindow> w(new GlWindow());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
   w->videoStarted_ = true;

@@ -37,7 +37,8 @@ in vec4 fragColor;
 layout(location = 0) out vec4 outColor;
 void main() { outColor = fragColor * texture(tex, fragUv); })";
 
-GLuint uploadRgba(const unsigned char* pixels, int w, int h) {
+// A texture of `format` pixels (GL_RGBA or GL_RED) drawn as it is, clamped at its edges.
+GLuint upload(GLenum format, const unsigned char* pixels, int w, int h) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
@@ -46,7 +47,20 @@ GLuint uploadRgba(const unsigned char* pixels, int w, int h) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+  return t;
+}
+
+GLuint uploadRgba(const unsigned char* pixels, int w, int h) { return upload(GL_RGBA, pixels, w, h); }
+
+// The glyphs are white and differ only in coverage: one byte a texel, read as white with
+// that coverage for alpha, draws exactly as the atlas's RGBA form at a quarter of its size.
+GLuint uploadCoverage(const unsigned char* pixels, int w, int h) {
+  GLuint t = upload(GL_RED, pixels, w, h);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   return t;
 }
 
@@ -112,8 +126,8 @@ bool ImGuiGles::init(ImFontAtlas& fonts, std::string& error) {
 
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  fonts.GetTexDataAsRGBA32(&pixels, &w, &h);
-  fontTexture_ = uploadRgba(pixels, w, h);
+  fonts.GetTexDataAsAlpha8(&pixels, &w, &h);
+  fontTexture_ = uploadCoverage(pixels, w, h);
   fonts.SetTexID(toId(fontTexture_));
   fonts.ClearTexData();  // the GPU copy is the one used from now on
   glBindTexture(GL_TEXTURE_2D, savedTexture);

@@ -13,7 +13,7 @@ std::optional<CommandLine> parse(std::vector<const char*> args, std::string* err
 TEST(CommandLineTest, ReadsEveryOption) {
   auto cl = parse({"--headless", "--content", "c", "--scene", "Level0", "--data-dir", "d", "--script", "s.json",
                    "--seconds", "12.5", "--fixed-dt", "0.02", "--seed", "9", "--screenshot", "x.png", "--log", "l",
-                   "--width", "640", "--height", "360", "--quality", "2"});
+                   "--width", "640", "--height", "360", "--quality", "2", "--frame-log"});
   ASSERT_TRUE(cl);
   EXPECT_EQ(cl->mode, RunMode::Headless);
   EXPECT_EQ(cl->scene, "Level0");
@@ -22,6 +22,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->seed, 9u);
   EXPECT_EQ(cl->width, 640);
   EXPECT_EQ(*cl->quality, 2);
+  EXPECT_TRUE(cl->frameLog);
+  EXPECT_FALSE(parse({})->frameLog);
   auto dump = parse({"store", "dump", "--data-dir", "d"});
   ASSERT_TRUE(dump);
   EXPECT_TRUE(dump->storeDump);

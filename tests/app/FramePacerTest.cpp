@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/app/FramePacer.h"
@@ -85,15 +86,57 @@ TEST(FramePacer, ASlowedWorldIsRedrawnAsOftenAsItsMotionNeeds) {
   EXPECT_DOUBLE_EQ(pacer.next().period, kFrame);
 }
 
-TEST(FramePacer, SleepsOnlyWhatIsLeftAndLearnsItsOvershoot) {
-  FramePacer pacer;
-  EXPECT_DOUBLE_EQ(pacer.sleepBefore(kFrame, 0.004), kFrame - 0.004);
-  EXPECT_EQ(pacer.sleepBefore(kFrame, kFrame - 0.0001), 0) << "due: vsync or the work held the loop back";
-  EXPECT_EQ(pacer.sleepBefore(kFrame, 0.03), 0) << "late";
-  for (int i = 0; i < 100; ++i) pacer.slept(0.010, 0.0103);  // each sleep 0.3 ms long
-  EXPECT_NEAR(pacer.sleepBefore(kFrame, 0.004), kFrame - 0.004 - 0.0003, 2e-5);
-  for (int i = 0; i < 100; ++i) pacer.slept(0.010, 0.5);  // a stalled machine
-  EXPECT_NEAR(pacer.sleepBefore(kFrame, 0.004), kFrame - 0.004 - 0.002, 1e-9) << "never cut by more than 2 ms";
+// The loop on a clock of the test's: each frame's work takes `work` s and each sleep
+// `overshoot` s more than it was asked for, as on a loaded machine. Returns the frames
+// started in `seconds` and the longest time between two starts.
+struct Paced {
+  int frames;
+  double longest;
+};
+Paced runSchedule(double period, double work, double overshoot, double seconds) {
+  double now = 0, due = 0, lastStart = 0, longest = 0;
+  int frames = 0;
+  while (now < seconds) {
+    due = FramePacer::nextDue(due, period, now);
+    if (double sleep = FramePacer::sleepUntil(due, now); sleep > 0) now += sleep + overshoot;
+    if (frames > 0) longest = std::max(longest, now - lastStart);
+    lastStart = now;
+    ++frames;
+    now += work;
+  }
+  return {frames, longest};
+}
+
+TEST(FramePacer, KeepsToItsScheduleThroughLateWakesAndFallsBehindNoMoreThanAFrame) {
+  struct Case {
+    const char* what;
+    double work, overshoot;
+    int framesInTenSeconds;  // at least
+  };
+  const Case cases[] = {
+      {"light work, exact sleeps", 0.004, 0, 600},
+      {"sleeps 4 ms late: the next wait is shorter", 0.006, 0.004, 599},
+      {"work and late wakes fill the frame", 0.012, 0.0046, 599},
+      // Work longer than a frame: no sleep at all, and no burst of frames to catch up.
+      {"work of 25 ms", 0.025, 0.004, 399},
+  };
+  for (const Case& c : cases) {
+    Paced paced = runSchedule(kFrame, c.work, c.overshoot, 10);
+    EXPECT_GE(paced.frames, c.framesInTenSeconds) << c.what;
+    EXPECT_LE(paced.frames, 601) << c.what << ": never above the rate";
+    // A frame waits at most its period, a late wake and a sleep too short to take.
+    EXPECT_LE(paced.longest, std::max(c.work, kFrame + c.overshoot + 0.0005) + 1e-9) << c.what;
+  }
+}
+
+TEST(FramePacer, SleepsOnlyWhatIsLeft) {
+  EXPECT_DOUBLE_EQ(FramePacer::sleepUntil(1.0, 1.0 - 0.004), 0.004);
+  EXPECT_EQ(FramePacer::sleepUntil(1.0, 1.0 - 0.0001), 0) << "due: vsync or the work held the loop back";
+  EXPECT_EQ(FramePacer::sleepUntil(1.0, 1.03), 0) << "late";
+  EXPECT_DOUBLE_EQ(FramePacer::nextDue(1.0, kFrame, 1.0 + 0.01), 1.0 + kFrame) << "on schedule";
+  EXPECT_DOUBLE_EQ(FramePacer::nextDue(1.0, kFrame, 1.0 + kFrame + 0.005), 1.0 + kFrame)
+      << "a frame late: due at once, and the one after keeps the schedule";
+  EXPECT_DOUBLE_EQ(FramePacer::nextDue(1.0, kFrame, 1.5), 1.5) << "far behind: the schedule starts afresh";
 }
 
 // The player's choices, read from the save store.
