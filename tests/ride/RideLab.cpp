@@ -81,10 +81,16 @@ const std::map<std::string, std::function<void()>>& tables() {
        }},
       {"wheelie",
        [] {
-         table("Up+Left held from 6 m/s", "lift (s)  lift→loop (s)  balance (°)", [](const Setup& s) {
-           Wheelie w = wheelieHeld(s);
-           return fmt("%8.2f  %13.2f  %11.0f", w.lifted ? w.lift : -1.f, w.looped ? w.toLoop : -1.f, w.balance);
-         });
+         table("Up+Left held from 6 and 12 m/s", "lift (s)  lift→loop (s)  balance (°) | lift  lift→loop  balance",
+               [](const Setup& s) {
+                 std::string out;
+                 for (float speed : {6.f, 12.f}) {
+                   Wheelie w = wheelieHeld(s, speed);
+                   out += fmt(speed == 6 ? "%8.2f  %13.2f  %11.0f |" : " %4.2f  %9.2f  %7.0f", w.lifted ? w.lift : -1.f,
+                              w.looped ? w.toLoop : -1.f, w.balance);
+                 }
+                 return out;
+               });
        }},
       {"catch",
        [] {

@@ -56,10 +56,10 @@ Throttle throttleOnFlat(const Setup& s) {
   return out;
 }
 
-Wheelie wheelieHeld(const Setup& s) {
+Wheelie wheelieHeld(const Setup& s, float speed) {
   RideRig rig(Profile::flat(400), options(s));
   Wheelie out;
-  holdUntilSpeed(rig, 6, 4);
+  holdUntilSpeed(rig, speed, 8);
   rig.input().setKey(Key::Left, true);
   const float pressed = rig.now();
   float liftedAt = 0;

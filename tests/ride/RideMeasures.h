@@ -30,14 +30,14 @@ struct Throttle {
 };
 Throttle throttleOnFlat(const Setup& s);
 
-// Up+Left held from a rolling start until the bike loops over.
+// Up+Left held from a rolling start at `speed` (m/s) until the bike loops over.
 struct Wheelie {
   float lift = 0;      // s from pressing Left until the front tyre is 0.3 m up
   float toLoop = 0;    // s from that lift until the bike passes its balance point
   float balance = 0;   // pitch of the balance point, degrees
   bool lifted = false, looped = false;
 };
-Wheelie wheelieHeld(const Setup& s);
+Wheelie wheelieHeld(const Setup& s, float speed = 6);
 
 // Up+Left until the pitch reaches `releaseAt` degrees, then Left let go with Up held.
 struct WheelieCatch {

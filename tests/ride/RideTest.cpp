@@ -40,9 +40,12 @@ TEST_P(EveryBike, ThrottleAloneOnTheFlatKeepsTheFrontDownForTenSeconds) {
 }
 
 TEST_P(EveryBike, UpAndLeftLiftTheFrontWithinASecondAndLettingGoBringsItDown) {
-  Wheelie held = wheelieHeld(setup());
-  ASSERT_TRUE(held.lifted);
-  EXPECT_LE(held.lift, 1) << "s from pressing Left to the front 0.3 m up";
+  // From a rolling start and at the speed a wheelie is usually pulled at.
+  for (float speed : {6.f, 12.f}) {
+    Wheelie held = wheelieHeld(setup(), speed);
+    EXPECT_TRUE(held.lifted) << "from " << speed << " m/s";
+    EXPECT_LE(held.lift, 1) << "s from pressing Left to the front 0.3 m up, from " << speed << " m/s";
+  }
   // Let go at 30, 45 and 60 degrees, the throttle still held: the front comes down.
   for (float at : {30.f, 45.f, 60.f}) {
     WheelieCatch c = wheelieLetGo(setup(), at);
