@@ -48,7 +48,7 @@ void Motorcycle_Controller::describe(ClassBuilder<Motorcycle_Controller>& c) {
       .TF_FIELD(leanNormalTargetPosition)
       .TF_FIELD(leanSpeed)
       .TF_FIELD(onGround)
-      // Hidden from the editor in the original tooling, but stored level data may set it.
+      // No behaviour sets it; a level's stored data may.
       .TF_FIELD(inAir)
       .TF_STATE(audioSource)
       .TF_STATE(pitch)
