@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/RecycledBlocks.h"
+
 namespace tf {
 
 // A timed routine: a C++20 coroutine that waits in scaled game time or for a frame.
@@ -25,10 +27,12 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    // Frames are recycled (RoutineFrames.cpp): a routine started in play, such as a
-    // collected coin's countdown, takes the frame of one that has ended.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* frame, std::size_t size) noexcept;
+    // Frames are recycled (RecycledBlocks.h): a routine started in play, such as a
+    // collected coin's countdown, takes the frame of one that has ended. Safe because a
+    // frame is made and destroyed on the thread of the runtime that resumes it, and the
+    // sized delete hands back the size the frame was made with.
+    static void* operator new(std::size_t size) { return takeRecycledBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { returnRecycledBlock(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -43,9 +43,11 @@ Asset<Material> MeshRenderer::sharedMaterial(size_t slot) const {
   return slot < materials.size() ? materials[slot] : Asset<Material>();
 }
 
-void MeshRenderer::setSharedMaterial(Asset<Material> m, size_t slot) {
+void MeshRenderer::setSharedMaterial(const Asset<Material>& m, size_t slot) {
   if (materials.size() <= slot) materials.resize(slot + 1);
-  materials[slot] = std::move(m);
+  // Assigned, not moved in: the slot keeps its path's storage, so that a prop switching
+  // between two materials in play (a see-through tunnel) allocates nothing.
+  materials[slot] = m;
   if (slot < copies_.size()) {
     copies_[slot].reset();
     copiedFrom_[slot] = nullptr;

@@ -29,7 +29,7 @@ class MeshRenderer : public Component {
   // every renderer that uses it and has not copied it.
   Asset<Material> sharedMaterial(size_t slot = 0) const;
   // Replaces slot i's shared material and drops this renderer's copy of it.
-  void setSharedMaterial(Asset<Material> material, size_t slot = 0);
+  void setSharedMaterial(const Asset<Material>& material, size_t slot = 0);
   // What slot i draws with now: the copy, the shared material, or null.
   const Material* drawMaterial(size_t slot) const;
 

@@ -11,7 +11,7 @@ class PositionTrack : public TweenTrack {
  public:
   PositionTrack(Object& o, PositionSpace space, const Vec3& to) : target_(o), space_(space), to_(to) {}
   // Local X shares the key with the other moves: they all drive the one position.
-  TweenKey key() const override { return {target_.id(), "position"}; }
+  TweenKey key() const override { return {target_.id(), false, "position"}; }
   Id object() const override { return target_.id(); }
   bool alive() const override { return static_cast<bool>(target_); }
   void begin() override { from_ = read(); }
@@ -47,7 +47,7 @@ class PositionTrack : public TweenTrack {
 class RotationTrack : public TweenTrack {
  public:
   RotationTrack(Object& o, bool local, const Vec3& toEuler) : target_(o), local_(local), to_(quatFromEuler(toEuler)) {}
-  TweenKey key() const override { return {target_.id(), "rotation"}; }
+  TweenKey key() const override { return {target_.id(), false, "rotation"}; }
   Id object() const override { return target_.id(); }
   bool alive() const override { return static_cast<bool>(target_); }
   void begin() override {
@@ -83,8 +83,7 @@ class ValueTrack : public TweenTrack {
         get_(std::move(get)),
         set_(std::move(set)),
         to_(to) {}
-  // Component ids and object ids are separate tables; the prefix keeps the keys apart.
-  TweenKey key() const override { return {owner_.id(), "field:" + property_}; }
+  TweenKey key() const override { return {owner_.id(), true, property_}; }
   Id object() const override { return object_; }
   bool alive() const override { return static_cast<bool>(owner_); }
   void begin() override { from_ = get_(); }
@@ -102,6 +101,11 @@ class ValueTrack : public TweenTrack {
 };
 
 }  // namespace
+
+void reserveTweenTracks(std::size_t count) {
+  for (std::size_t size : {sizeof(PositionTrack), sizeof(RotationTrack), sizeof(ValueTrack)})
+    reserveRecycledBlocks(size, count);
+}
 
 std::unique_ptr<TweenTrack> positionTrack(Object& target, PositionSpace space, const Vec3& to) {
   return std::make_unique<PositionTrack>(target, space, to);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/RecycledBlocks.h"
 #include "platform/core/Ref.h"
 
 namespace tf {
@@ -14,7 +15,8 @@ class Component;
 // Which value of which object a tween drives. Two tweens with equal keys fight over
 // one property; the later one prevails.
 struct TweenKey {
-  Id target;
+  Id target;  // an object, or a component when ofComponent (the two id tables are separate)
+  bool ofComponent = false;
   std::string property;
   bool operator==(const TweenKey&) const = default;
 };
@@ -24,6 +26,10 @@ struct TweenKey {
 class TweenTrack {
  public:
   virtual ~TweenTrack() = default;
+  // Tracks are made and ended all through play (a glint's sweeps, a gate's slide); their
+  // blocks are recycled so that a new tween takes the block of one that has ended.
+  static void* operator new(std::size_t size) { return takeRecycledBlock(size); }
+  static void operator delete(void* track, std::size_t size) noexcept { returnRecycledBlock(track, size); }
   virtual TweenKey key() const = 0;
   // The object whose value moves (for a component's value, the component's object).
   virtual Id object() const = 0;
@@ -34,6 +40,9 @@ class TweenTrack {
   virtual void apply(float eased) = 0;
   virtual void finish() = 0;
 };
+
+// Makes room for `count` tracks of every kind to start in play without asking the heap.
+void reserveTweenTracks(std::size_t count);
 
 enum class PositionSpace { World, Local, LocalX };
 

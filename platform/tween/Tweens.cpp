@@ -18,6 +18,18 @@ Tweens& Tweens::of(Runtime& runtime) {
   return *t;
 }
 
+namespace {
+// More tweens than a level runs at once, so that starting one in play does not grow the
+// list nor ask the heap for its track.
+constexpr size_t kReserved = 64;
+}  // namespace
+
+Tweens::Tweens() {
+  running_.reserve(kReserved);
+  completing_.reserve(kReserved);
+  reserveTweenTracks(kReserved);
+}
+
 Tween Tweens::start(std::unique_ptr<TweenTrack> track, float seconds) {
   Running r;
   r.id = nextId_++;
@@ -101,7 +113,6 @@ void Tweens::begin(Running& r) {
 }
 
 void Tweens::advance(float scaledDt) {
-  std::vector<std::function<void()>> completions;
   // Tweens started by code called from here join the next advance.
   const size_t count = running_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -118,14 +129,19 @@ void Tweens::advance(float scaledDt) {
     if (t >= 1.0) {
       if (!r.superseded) r.track->finish();
       r.ended = true;
-      if (r.onComplete) completions.push_back(std::move(r.onComplete));
+      if (r.onComplete) completing_.push_back(std::move(r.onComplete));
     } else if (!r.superseded) {
       r.track->apply(applyEase(r.ease, static_cast<float>(t)));
     }
   }
   running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return r.ended; }),
                  running_.end());
-  for (auto& done : completions) done();
+  // A completion may start tweens; they join the next advance.
+  for (size_t i = 0; i < completing_.size(); ++i) {
+    std::function<void()> done = std::move(completing_[i]);
+    if (done) done();
+  }
+  completing_.clear();
 }
 
 void Tweens::cancelAll(const Object& target) {

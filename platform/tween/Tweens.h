@@ -23,6 +23,7 @@ class Tweens {
  public:
   // Throws std::logic_error when installTween has not been called on this runtime.
   static Tweens& of(Runtime& runtime);
+  Tweens();
 
   // Durations are seconds of scaled time; a duration of 0 lands on the target at the
   // next advance. Rotations are Euler degrees and turn the short way.
@@ -67,6 +68,8 @@ class Tweens {
   void begin(Running& r);
 
   std::vector<Running> running_;  // in start order
+  // The completions of one advance; kept, with its capacity, from one advance to the next.
+  std::vector<std::function<void()>> completing_;
   uint64_t nextId_ = 1;
 };
 
