@@ -12,10 +12,16 @@ namespace {
 bool isTriggerObject(const btCollisionObject& o) {
   return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
+
+// Room for the contact points a busy level has in its triggers at once (two bikes'
+// colliders in a zone or two, before duplicates are dropped), so the lists do not grow,
+// and allocate, in the middle of a ride; a level with more still works, growing once.
+constexpr size_t kOverlapsReserved = 512;
 }  // namespace
 
 void PhysicsWorld::collectOverlaps() {
   fresh_.clear();
+  if (fresh_.capacity() < kOverlapsReserved) fresh_.reserve(kOverlapsReserved);
   int n = dispatcher_->getNumManifolds();
   for (int m = 0; m < n; ++m) {
     btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -41,6 +47,7 @@ void PhysicsWorld::collectOverlaps() {
 void PhysicsWorld::dispatchTriggers() {
   // Walk both sorted lists: in both = stay, only fresh = enter, only old = exit.
   events_.clear();
+  if (events_.capacity() < kOverlapsReserved) events_.reserve(kOverlapsReserved);
   size_t i = 0, j = 0;
   auto event = [&](TriggerPhase phase, const Overlap& o) {
     events_.push_back({phase, o.lo, o.hi, Ref<Collider>(o.a->collider), Ref<Collider>(o.b->collider)});
