@@ -10,9 +10,7 @@
 namespace tf::test {
 namespace {
 
-class PoolTest : public PhysicsTest {};
-
-TEST_F(PoolTest, TheWorldIsMadeWithThePoolsTheSettingsName) {
+TEST(PhysicsPools, TheWorldIsMadeWithThePoolsTheSettingsName) {
   struct Case {
     const char* settings;
     int manifolds, algorithms;
@@ -36,7 +34,7 @@ TEST_F(PoolTest, TheWorldIsMadeWithThePoolsTheSettingsName) {
   }
 }
 
-TEST_F(PoolTest, ABadPoolSizeIsAContentErrorAndChangesNothing) {
+TEST(PhysicsPools, ABadPoolSizeIsAContentErrorAndChangesNothing) {
   struct Case {
     const char* settings;
     const char* path;
@@ -64,8 +62,7 @@ TEST_F(PoolTest, ABadPoolSizeIsAContentErrorAndChangesNothing) {
   }
 }
 
-TEST_F(PoolTest, PairsBeyondThePoolsStillCollide) {
-  // A fresh runtime, so its one scene's world is made with pools of two.
+TEST(PhysicsPools, PairsBeyondThePoolsStillCollide) {
   Runtime runtime(7);
   runtime.log().setEcho(false);
   installPhysics(runtime);
