@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsPools.h"
 
 namespace tf {
 
@@ -27,6 +28,7 @@ void applySettings(Runtime& runtime) {
         throw ContentError(file, at, "no room for another layer (32 at most) or an empty name");
     }
   }
+  readPhysicsPools(runtime, j, file);
   readWebPages(runtime, j, file);
 }
 

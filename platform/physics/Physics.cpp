@@ -16,6 +16,11 @@ StepProfile Physics::lastStepProfile(const Scene& scene) {
   return world ? world->profile() : StepProfile{};
 }
 
+PhysicsPools Physics::pooled(const Scene& scene) {
+  const PhysicsWorld* world = scene.findExtension<PhysicsWorld>();
+  return world ? world->pooled() : PhysicsPools{0, 0};
+}
+
 PhysicsLayers& Physics::layers(Runtime& runtime) {
   if (auto* l = runtime.service<PhysicsLayers>()) return *l;
   return runtime.provide(std::make_unique<PhysicsLayers>());

@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsPools.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/StepProfile.h"
 
@@ -30,6 +31,9 @@ class Physics {
 
   // Phase times of the scene's last physics step; all zero before its first.
   static StepProfile lastStepProfile(const Scene& scene);
+
+  // The pool sizes the scene's world was made with; zero while it has none (no collider yet).
+  static PhysicsPools pooled(const Scene& scene);
 
   // The runtime's layer table and collision matrix (shared by every scene).
   static PhysicsLayers& layers(Runtime& runtime);

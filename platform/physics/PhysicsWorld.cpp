@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <LinearMath/btPoolAllocator.h>
+
 #include <algorithm>
 
 #include "platform/core/Object.h"
@@ -7,6 +9,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsPools.h"
 #include "platform/physics/RigidBody.h"
 
 namespace tf {
@@ -76,7 +79,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     ownLayers_ = std::make_unique<PhysicsLayers>();
     layers_ = ownLayers_.get();
   }
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  const PhysicsPools& pools = physicsPools(scene.runtime());
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = pools.contactManifolds;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = pools.collisionAlgorithms;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(sizes);
   auto dispatcher = std::make_unique<WorldDispatcher>(config_.get(), *this);
   dispatcher->setNearCallback(&nearCallback);
   dispatcher_ = std::move(dispatcher);
@@ -93,6 +100,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
   world_->getDispatchInfo().m_enableSatConvex = true;
   // Static objects move only through syncFromTransforms, which updates their bounds.
   world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsPools PhysicsWorld::pooled() const {
+  return {config_->getPersistentManifoldPool()->getMaxCount(), config_->getCollisionAlgorithmPool()->getMaxCount()};
 }
 
 PhysicsWorld::~PhysicsWorld() {

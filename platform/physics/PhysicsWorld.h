@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsPools.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/StepProfile.h"
 
@@ -109,6 +110,8 @@ class PhysicsWorld : public SceneExtension {
   void step(float dt);
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask, RaycastHit& hit);
   const StepProfile& profile() const { return profile_; }
+  // The sizes Bullet's pools were made with.
+  PhysicsPools pooled() const;
   // The scene is going away: no more callbacks into its components.
   void close() { closing_ = true; }
 
