@@ -210,9 +210,9 @@ const std::map<std::string, std::function<void()>>& tables() {
       {"trace",
        [] {
          // RIDE_TRACE="KEYS@T ..." e.g. "U@0 L@2 l@3" (capital presses, lower case lets go)
-         const char* spec = std::getenv("RIDE_TRACE");
+         const char* steps = std::getenv("RIDE_TRACE");
          Script script;
-         for (std::string w : split(spec ? spec : "U@0")) {
+         for (std::string w : split(steps ? steps : "U@0")) {
            size_t at = w.find('@');
            char k = w[0];
            Key key = std::toupper(k) == 'U' ? Key::Up : std::toupper(k) == 'D' ? Key::Down : std::toupper(k) == 'L' ? Key::Left : Key::Right;
