@@ -13,8 +13,9 @@ namespace tf {
 // What the player's bike and the opponent's share: the jointed frame, forks, wheels and
 // rider, and the half of the driving model that needs no rider input (wheel contact
 // tests, the pulls towards riding upright, wheelie levelling, the brake lock, the spin
-// reset, the level hooks and flip watching). Each controller describes these members
-// itself, in its own order, and keeps its own class-level flags.
+// reset, the level hooks and flip watching). Each controller keeps its own class-level
+// flags and describes its members in its own order, the jointed parts through
+// describeChassisParts (ChassisFields.h).
 class BikeChassis : public Component {
  public:
   bool forMobile = false;

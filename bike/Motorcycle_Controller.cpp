@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bike/ChassisFields.h"
 #include "bike/RideSettings.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Object.h"
@@ -28,25 +29,8 @@ void Motorcycle_Controller::describe(ClassBuilder<Motorcycle_Controller>& c) {
       .TF_STATIC(isBrakeTurorial)
       .TF_STATIC(isLeftRightTurorial)
       .TF_STATIC(isJumpTurorial)
-      .TF_STATIC(score)
-      .TF_FIELD(body)
-      .TF_FIELD(frontFork)
-      .TF_FIELD(rearFork)
-      .TF_FIELD(frontWheel)
-      .TF_FIELD(rearWheel)
-      .TF_FIELD(speed)
-      .TF_FIELD(groundedWeightFactor)
-      .TF_FIELD(inAirRotationSpeed)
-      .TF_FIELD(wheelieStrength)
-      .TF_FIELD(leftHand)
-      .TF_FIELD(rightHand)
-      .TF_FIELD(leftFoot)
-      .TF_FIELD(rightFoot)
-      .TF_FIELD(hips)
-      .TF_FIELD(leanBackwardTargetPosition)
-      .TF_FIELD(leanForwardTargetPosition)
-      .TF_FIELD(leanNormalTargetPosition)
-      .TF_FIELD(leanSpeed)
+      .TF_STATIC(score);
+  describeChassisParts(c)
       .TF_FIELD(onGround)
       // No behaviour sets it; a level's stored data may.
       .TF_FIELD(inAir)
