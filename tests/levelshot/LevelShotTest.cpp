@@ -4,18 +4,15 @@
 // rider near the centre, and the heads-up display shows its panels with their texts.
 // Skipped where no GL context can be made.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/render/Image.h"
-#include "tests/support/GameProcess.h"
 #include "tests/support/Screenshots.h"
 
 namespace tf {
@@ -38,10 +35,8 @@ constexpr const char* kRideScript = R"([
 
 using test::Area;
 using test::countIn;
-using test::GameRun;
 using test::luminance;
 using test::noOffscreenGl;
-using test::runGame;
 
 class LevelShot : public ::testing::Test {
  protected:
@@ -56,22 +51,18 @@ class LevelShot : public ::testing::Test {
     std::ofstream(dir / "ride.json") << kRideScript;
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "levelshot" / "Level0_riding.png";
-    fs::remove(shot);
-    run_ = runGame("--offscreen --scene Level0 --seconds 8 --width " + std::to_string(kWidth) + " --height " +
-                   std::to_string(kHeight) + " --script " + (dir / "ride.json").string() + " --data-dir " +
-                   (dir / "data").string() + " --screenshot " + shot.string());
-    shot_ = test::readScreenshot(shot);
+    shot_ = test::shootScene("Level0", kWidth, kHeight, "--seconds 8 --script " + (dir / "ride.json").string(),
+                             dir / "data", shot, &failures_);
     fs::remove_all(dir);
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;
-    ASSERT_EQ(run_.code, 0) << run_.output;
-    ASSERT_TRUE(shot_) << "the screenshot is missing or unreadable\n" << run_.output;
+    ASSERT_TRUE(shot_) << "the game failed or its screenshot is missing or unreadable\n" << failures_;
     ASSERT_EQ(shot_->width, kWidth);
     ASSERT_EQ(shot_->height, kHeight);
   }
   static inline std::string skipReason_;
-  static inline GameRun run_;
+  static inline std::string failures_;
   static inline std::optional<Image> shot_;
 };
 
