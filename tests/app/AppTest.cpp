@@ -122,4 +122,27 @@ TEST_F(AppTest, AWindowedRunHoldsItsRateAndCountsItsFrames) {
   EXPECT_LE(frames, 60 * seconds + 6) << "the limiter holds 60 frames a second whatever the machine could do";
 }
 
+// The driver's pages are let go once loaded and once after a scene's first frame has made
+// its shader variants: not on every frame, where it would only cost time.
+TEST_F(AppTest, AWindowedRunLetsTheDriversPagesGoOncePerBurst) {
+  auto program = tf::test::findProgram("Xvfb");
+  if (!program) GTEST_SKIP() << "Xvfb is not installed";
+  tf::test::XvfbServer server;
+  auto display = server.start(*program);
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  tf::test::ScopedEnv displayVar("DISPLAY", *display);
+  tf::test::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  auto r = runGame("--scene Sandbox --width 320 --height 240 --seconds 1" + data());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = r.output.find(text); at != std::string::npos; at = r.output.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("MiB of mapped file pages let go after the driver loaded"), 1u) << r.output;
+  EXPECT_EQ(count("MiB of mapped file pages let go after the first frame of Sandbox"), 1u) << r.output;
+  EXPECT_EQ(count("MiB of mapped file pages let go"), 2u) << r.output;
+  EXPECT_LT(r.output.find("after the driver loaded"), r.output.find("App: first frame drawn")) << r.output;
+}
+
 }  // namespace
