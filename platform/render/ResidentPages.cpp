@@ -31,8 +31,10 @@ bool parseMappingHeader(const std::string& line, FileRange& range, bool& eligibl
   }
   in >> path;
   range.residentBytes = 0;
-  // Readable (a guard gap is never touched), not writable, private, and a file's.
-  eligible = perms[0] == 'r' && perms[1] == '-' && perms[3] == 'p' && inode != 0 && !path.empty() && path[0] == '/';
+  // Readable (a guard gap is never touched), not writable, private, and a file's: not a
+  // device's, whose pages (a GPU's memory) may be no file's pages at all.
+  eligible = perms[0] == 'r' && perms[1] == '-' && perms[3] == 'p' && inode != 0 && !path.empty() && path[0] == '/' &&
+             path.rfind("/dev/", 0) != 0;
   return true;
 }
 

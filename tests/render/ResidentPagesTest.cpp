@@ -44,6 +44,8 @@ TEST(ResidentPages, OnlyCleanReadOnlyPrivateFileMappingsAreDropped) {
        "Rss:                   0 kB\nAnonymous:             0 kB", false},
       {"7f0000700000-7f0000800000 r--p 00000000 00:00 0 ", "Rss:                  16 kB\nAnonymous:            16 kB",
        false},
+      {"7f0000900000-7f0000a00000 r--p 00000000 00:05 411        /dev/dri/renderD128",
+       "Rss:                  64 kB\nAnonymous:             0 kB", false},
       {"7ffd00000000-7ffd00002000 r-xp 00000000 00:00 0          [vdso]",
        "Rss:                   8 kB\nAnonymous:             0 kB", false},
       {"7f0000800000-7f0000900000 r--p 00000000 fe:00 88         /tmp/picture.png (deleted)",
