@@ -24,7 +24,7 @@ struct FileRange {
 };
 
 // The mappings of a /proc/<pid>/smaps listing that can be dropped: private, not
-// writable, backed by a file, with no anonymous page.
+// writable, backed by a file (not a device), with no anonymous page.
 std::vector<FileRange> droppableFileRanges(std::istream& smaps);
 
 // Drops this process's droppable pages; returns the bytes that were resident in them
