@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/app/SdlEvents.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ResidentPages.h"
 
 namespace tf {
 
@@ -65,6 +66,10 @@ void silence(Runtime& runtime, bool silent) {
 
 void runWindowed(Runtime& runtime, const CommandLine& cl, ScriptPlayer* player, FramePacer& pacer) {
   Renderer& renderer = *runtime.service<Renderer>();
+  // The first frame of a scene makes the driver's shader variants for what it shows: the
+  // compiler's pages are let go once it is drawn. A scene is built while the one before
+  // it stands, so a new scene is one at a new address.
+  const Scene* compiledFor = nullptr;
   WindowPresence presence(static_cast<SDL_Window*>(renderer.windowHandle()));
   const Clock::time_point epoch = Clock::now();
   double lastStart = 0, due = 0, firstFrame = 0;  // s on the loop's clock
@@ -104,6 +109,11 @@ void runWindowed(Runtime& runtime, const CommandLine& cl, ScriptPlayer* player, 
       firstFrame = secondsSince(epoch);
       drawnAtSecond = renderer.framesDrawn();
       runtime.log().write("App: first frame drawn");
+    }
+    if (renderer.framesDrawn() != drawnBefore && runtime.scene() != compiledFor) {
+      compiledFor = runtime.scene();
+      dropCleanFilePages(runtime.log(),
+                         "the first frame of " + (compiledFor ? compiledFor->name() : std::string("no scene")));
     }
     if (cl.frameLog && renderer.framesDrawn() > 0 && secondsSince(epoch) - firstFrame >= loggedSeconds + 1) {
       runtime.log().write("App: second " + std::to_string(++loggedSeconds) + ": " +

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/ResidentPages.h"
 
 namespace tf {
 
@@ -22,6 +23,10 @@ constexpr double kBackgroundRefresh = 0.25;  // s
 std::unique_ptr<GlRenderer> GlRenderer::create(Runtime& runtime, const DisplayOptions& options, std::string* error) {
   auto window = GlWindow::open(options, error);
   if (!window) return nullptr;
+  // Loading the driver (a software one most of all: its compiler's library is relocated
+  // and its constructors run) touches much that is not touched again; the shaders built
+  // next touch what they need.
+  dropCleanFilePages(runtime.log(), "the driver loaded");
   int quality = options.quality;
   if (quality == kQualityForDevice) {
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "tests/support/GameProcess.h"
@@ -101,16 +102,24 @@ TEST_F(AppTest, UnknownKeyInAScriptFailsTheRun) {
   EXPECT_NE(r.output.find("unknown key \"Sideways\""), std::string::npos) << r.output;
 }
 
+// A game folder and a virtual display of its own, for runs in a window.
+struct WindowedAppTest : AppTest {
+  void SetUp() override {
+    AppTest::SetUp();
+    auto program = tf::test::findProgram("Xvfb");
+    if (!program) GTEST_SKIP() << "Xvfb is not installed";
+    auto display = server.start(*program);
+    ASSERT_TRUE(display) << "Xvfb did not start";
+    displayVar = std::make_unique<tf::test::ScopedEnv>("DISPLAY", *display);
+    driver = std::make_unique<tf::test::ScopedEnv>("SDL_VIDEODRIVER", "x11");
+  }
+  tf::test::XvfbServer server;
+  std::unique_ptr<tf::test::ScopedEnv> displayVar, driver;
+};
+
 // A window on a virtual display: the loop runs on the wall clock, never faster than its
 // target rate, and says when it drew its first frame and how many it drew.
-TEST_F(AppTest, AWindowedRunHoldsItsRateAndCountsItsFrames) {
-  auto program = tf::test::findProgram("Xvfb");
-  if (!program) GTEST_SKIP() << "Xvfb is not installed";
-  tf::test::XvfbServer server;
-  auto display = server.start(*program);
-  ASSERT_TRUE(display) << "Xvfb did not start";
-  tf::test::ScopedEnv displayVar("DISPLAY", *display);
-  tf::test::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+TEST_F(WindowedAppTest, AWindowedRunHoldsItsRateAndCountsItsFrames) {
   const double seconds = 1.5;
   auto r = runGame("--scene Sandbox --width 320 --height 240 --seconds 1.5" + data());
   ASSERT_EQ(r.code, 0) << r.output;
@@ -120,6 +129,22 @@ TEST_F(AppTest, AWindowedRunHoldsItsRateAndCountsItsFrames) {
   int frames = std::stoi(r.output.substr(r.output.rfind("App: ", at) + 5));
   EXPECT_GT(frames, 0);
   EXPECT_LE(frames, 60 * seconds + 6) << "the limiter holds 60 frames a second whatever the machine could do";
+}
+
+// The driver's pages are let go once loaded and once after a scene's first frame has made
+// its shader variants: not on every frame, where it would only cost time.
+TEST_F(WindowedAppTest, AWindowedRunLetsTheDriversPagesGoOncePerBurst) {
+  auto r = runGame("--scene Sandbox --width 320 --height 240 --seconds 1" + data());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = r.output.find(text); at != std::string::npos; at = r.output.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("MiB of mapped file pages let go after the driver loaded"), 1u) << r.output;
+  EXPECT_EQ(count("MiB of mapped file pages let go after the first frame of Sandbox"), 1u) << r.output;
+  EXPECT_EQ(count("MiB of mapped file pages let go"), 2u) << r.output;
+  EXPECT_LT(r.output.find("after the driver loaded"), r.output.find("App: first frame drawn")) << r.output;
 }
 
 }  // namespace
