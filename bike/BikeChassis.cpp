@@ -109,6 +109,15 @@ void BikeChassis::check_rear_wheel_hit() {
   _is_rear_wheel_on_ground = Physics::raycast(scene(), rearWheel->position(), down, kRearRayLength, hit);
 }
 
+// In a steep wheelie the frame's down points past the rear tyre's contact, so the two
+// rays alone would call a wheelie a jump and swap the wheelie's levelling for the air's;
+// the world-down ray is cast only when both of them miss.
+bool BikeChassis::airborne() {
+  if (_is_front_wheel_on_ground || _is_rear_wheel_on_ground || !rearWheel) return false;
+  RaycastHit under;
+  return !Physics::raycast(scene(), rearWheel->position(), Vec3(0, -1, 0), kRearRayLength, under);
+}
+
 void BikeChassis::stabilise(float dt, bool pullOnce) {
   bool leaning = left || right;
   if (!leaning && is_OverrideControlsLevel9) pullFrameUpright(dt * 20);

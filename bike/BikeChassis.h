@@ -69,6 +69,9 @@ class BikeChassis : public Component {
   // The wheel contact tests of the physics step.
   void check_front_wheel_hit();
   void check_rear_wheel_hit();
+  // After both tests: neither wheel's ray finds the ground and nothing lies straight
+  // below the rear wheel either.
+  bool airborne();
 
   float wheelieFactor() const { return wheeeleeee; }
 

@@ -118,6 +118,10 @@ void BodyTrigger::crashRider() {
   guarded([&] {
     for (const Ref<RigidBody>* b : {&bike->body, &bike->frontFork, &bike->frontWheel, &bike->rearFork, &bike->rearWheel})
       freeBody(*b);
+    // A wreck's wheels no longer turn (the engine stalls in gear, the fork twists): a bike
+    // thrown back off a wall skids to a stop instead of rolling away on free wheels.
+    for (const Ref<RigidBody>* w : {&bike->rearWheel, &bike->frontWheel})
+      if (RigidBody* wheel = w->get()) wheel->setConstraints(RigidbodyConstraints::FreezeRotation);
     Motorcycle_Controller::isControllable = false;
     Motorcycle_Controller::crashed = true;
   });

@@ -30,8 +30,13 @@ void Motorcycle_Controller::fixedUpdate() {
   stabilise(dt);
   check_front_wheel_hit();
   check_rear_wheel_hit();
+  inAir = airborne();
   if (!(_is_front_wheel_on_ground && _is_rear_wheel_on_ground)) level(dt, framePitch());
   if (!isControllable) return;
+  // The rider leans by the step too: moved a frame at a time, the hips' target would reach
+  // a held lean's pose sooner at 30 frames a second than at 60, and the same taps would
+  // lift the bike differently.
+  leanRider(dt);
   drive(dt);
   leanTorques(dt);
 }

@@ -131,10 +131,7 @@ void Motorcycle_Controller::update() {
   if (crashed)
     if (RaceControl* race = RaceControl::in(scene())) race->riderDown();
   if (!forMobile) readInputs();
-  if (isControllable) {
-    leanRider(dt);
-    updateMotorPitch(dt);
-  }
+  if (isControllable) updateMotorPitch(dt);
   if (body) detectFlips();
   pitch = std::clamp(pitch - 2 * dt, kMinPitch, kMaxPitch);
   if (audioSource) audioSource->pitch = pitch;

@@ -127,7 +127,7 @@ struct LeanCase {
   bool left, right, accelerate, tilt;
   float tiltX;      // the tilt the bike steers by, after the dead zone and the sensitivity
   float startX;
-  float expectedX;  // hips target after one 1/60 s frame, leanSpeed 2
+  float expectedX;  // hips target after one fixed step (1/50 s), leanSpeed 2
 };
 
 // The device reading that steers by `x` (|x| < 1) with the phone level at 0.
@@ -136,20 +136,20 @@ float readingFor(float x) { return x == 0 ? 0.f : std::copysign(Input::kTiltDead
 class Lean : public ::testing::TestWithParam<LeanCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Lean,
-    ::testing::Values(LeanCase{"Back", true, false, false, false, 0, 0, 2.f / 60},
-                      LeanCase{"BackThrottling", true, false, true, false, 0, 0, 6.f / 60},
-                      LeanCase{"ForwardWithoutLeanSpeed", false, true, false, false, 0, 0, -1.5f / 60},
-                      LeanCase{"ForwardThrottling", false, true, true, false, 0, 0, -3.f / 60},
+    ::testing::Values(LeanCase{"Back", true, false, false, false, 0, 0, 2.f / 50},
+                      LeanCase{"BackThrottling", true, false, true, false, 0, 0, 6.f / 50},
+                      LeanCase{"ForwardWithoutLeanSpeed", false, true, false, false, 0, 0, -1.5f / 50},
+                      LeanCase{"ForwardThrottling", false, true, true, false, 0, 0, -3.f / 50},
                       LeanCase{"BothBackThenForward", true, true, false, false, 0, 0,
-                               2.f / 60 + (-1 - 2.f / 60) * (1.5f / 60)},
-                      LeanCase{"UprightAgain", false, false, false, false, 0, 0.5f, 0.5f - 0.5f * 4.f / 60},
+                               2.f / 50 + (-1 - 2.f / 50) * (1.5f / 50)},
+                      LeanCase{"UprightAgain", false, false, false, false, 0, 0.5f, 0.5f - 0.5f * 4.f / 50},
                       LeanCase{"TiltForward", false, false, false, true, 0.5f, 0, -0.5f},
                       LeanCase{"TiltBackStrong", false, false, false, true, -0.8f, 0, 0.8f},
                       LeanCase{"TiltInsideTheLeanBandGoesUpright", false, false, false, true, 0.2f, 0.5f, 0.5f - 0.5f * 0.2f},
                       // No tilt at all (a phone held within the dead zone) leans back upright
                       // as without tilt steering, instead of holding the last lean.
                       LeanCase{"NoTiltComesUprightAsWithoutTilt", false, false, false, true, 0, 0.5f,
-                               0.5f - 0.5f * 4.f / 60}),
+                               0.5f - 0.5f * 4.f / 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Lean, MovesTheHipsTarget) {
@@ -161,7 +161,9 @@ TEST_P(Lean, MovesTheHipsTarget) {
   b.bike->accelerate = c.accelerate;
   b.bike->isAccelerometer = c.tilt;
   b.rt.service<Input>()->setTilt(Vec3(readingFor(c.tiltX), 0, -1));
-  b.frame60();
+  // The rider leans by the physics step, whatever the frame: a frame a little longer than
+  // one step runs exactly one.
+  b.rt.frame(0.021f);
   EXPECT_NEAR(b.hips->targetPosition().x, c.expectedX, 1e-4f);
 }
 

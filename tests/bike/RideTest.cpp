@@ -121,6 +121,9 @@ void expectCrashed(BikeWorld& w, Motorcycle_Controller& bike) {
   int ragdoll = Physics::nameToLayer(w.runtime(), "Ragdoll");
   EXPECT_FALSE(Physics::getIgnoreLayerCollision(w.runtime(), motorcycle, ragdoll));
   EXPECT_EQ(bike.body->constraints(), RigidbodyConstraints::None);
+  // Its wheels no longer turn, so a wreck thrown back skids to a stop.
+  for (RigidBody* wheel : {bike.rearWheel.get(), bike.frontWheel.get()})
+    EXPECT_TRUE(hasFlag(wheel->constraints(), RigidbodyConstraints::FreezeRotation)) << wheel->object().path();
   // The wreck tumbles but stays a wreck: nothing flies off or blows up.
   w.ride(2);
   for (RigidBody* b : bike.object().getComponentsInChildren<RigidBody>()) {

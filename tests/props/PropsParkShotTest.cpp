@@ -29,7 +29,7 @@ constexpr const char* kRideScript = R"([
   {"at": 0.8, "click": "/Panels/Tutorial/Next"},
   {"at": 0.9, "click": "/Panels/Tutorial/Next"},
   {"at": 4.2, "press": "Up"},
-  {"at": 9.2, "expect": {"position": {"path": "/Opponent/Bike/Frame", "min": [55, 0.5, -2.1], "max": [70, 1.0, -1.9]}}}
+  {"at": 9.1, "expect": {"position": {"path": "/Opponent/Bike/Frame", "min": [55, 0.5, -2.1], "max": [70, 1.0, -1.9]}}}
 ])";
 
 using test::Area;
@@ -49,7 +49,7 @@ class PropsParkShot : public ::testing::Test {
     std::ofstream(dir / "ride.json") << kRideScript;
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "props" / "PropsPark_riding.png";
-    shot_ = test::shootScene("PropsPark", kWidth, kHeight, "--seconds 9.3 --script " + (dir / "ride.json").string(),
+    shot_ = test::shootScene("PropsPark", kWidth, kHeight, "--seconds 9.2 --script " + (dir / "ride.json").string(),
                              dir / "data", shot, &failures_);
     fs::remove_all(dir);
   }

@@ -138,7 +138,34 @@ TEST_P(EveryBike, Level0FinishesForTwelveOfFourteenWaysOfRidingIt) {
   }
 }
 
-// The same script at 30, 60 and 120 frames a second ends alike.
+// The lean's torques are the air's only with both wheels off the ground: riding, in a
+// steep wheelie on the rear tyre, and off a ledge.
+TEST(InAir, IsSetFromTheWheelsEveryStep) {
+  RideRig rig(Profile{{{-20, 0}, {60, 0}, {60.2f, -30}, {400, -30}}}, RideRig::Options{});
+  Motorcycle_Controller& bike = rig.bike();
+  int riding = 0, wheelie = 0, flying = 0;
+  rig.ride(9, Script{press(0, Key::Up), press(1.5f, Key::Left), release(2.6f, Key::Left)}, [&](const Sample& f) {
+    if (f.crashed) return;
+    if (f.frontLift < 0.02f && f.rearLift < 0.02f) {
+      EXPECT_FALSE(bike.inAir) << "riding at " << f.t << " s";
+      ++riding;
+    } else if (f.rearLift < 0.02f && f.pitch > 45) {
+      EXPECT_FALSE(bike.inAir) << "wheelie at " << f.pitch << " degrees";
+      ++wheelie;
+    } else if (f.position.y < -1 && f.frontLift > 1.5f && f.rearLift > 1.5f) {  // past the front ray's 1.5 m
+      EXPECT_TRUE(bike.inAir) << "off the ledge at " << f.t << " s";
+      ++flying;
+    }
+  });
+  // Each case was met, or the ride did not test it.
+  EXPECT_GT(riding, 10);
+  EXPECT_GT(wheelie, 3);
+  EXPECT_GT(flying, 10);
+}
+
+// The same script at 30, 60 and 120 frames a second ends alike. A key is seen from the
+// first frame at or after its time, so every time here falls on a frame at all three
+// rates: a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input.
 struct Scripted {
   const char* name;
   const char* scene;
@@ -149,18 +176,18 @@ struct Scripted {
 void PrintTo(const Scripted& s, std::ostream* os) { *os << s.name; }
 
 // Seconds of full throttle from GO to leaving TestTrack's kicker, for each bike.
-constexpr float kTakeOff[kBikeCount] = {11.5f, 11.6f, 12.4f};
+constexpr float kTakeOff[kBikeCount] = {11.5f, 11.4f, 12.4f};
 
 const Scripted kScripts[] = {
     {"ThrottleAndTaps", "TestTrack",
      [](int) {
        return Script{press(0, Key::Up), press(2, Key::Left), release(2.2f, Key::Left), press(3.5f, Key::Right),
-                     release(3.65f, Key::Right)};
+                     release(3.7f, Key::Right)};
      },
      8, 0},
     {"BackFlipOffTheKicker", "TestTrack",
      [](int bike) {
-       return Script{press(0, Key::Up), press(kTakeOff[bike], Key::Left), release(kTakeOff[bike] + 0.8f, Key::Left)};
+       return Script{press(0, Key::Up), press(kTakeOff[bike], Key::Left), release(kTakeOff[bike] + 0.85f, Key::Left)};
      },
      16, 1},
     {"Level0AtFullThrottle", "Level0", [](int) { return Script{press(0, Key::Up)}; }, 40, 0},
