@@ -13,7 +13,7 @@ class Log;
 // driver's compiler library is relocated, its symbol tables searched and its static
 // constructors run when the driver loads, and its shader compiler runs in bursts when
 // programs and their variants are made; between bursts nothing of it runs, yet every
-// page touched stays in the process's resident set. Unmapping the pages of clean,
+// page touched stays in the process's resident set. Dropping the pages of clean,
 // read-only file mappings gives them back: the file's pages stay in the page cache,
 // and one touched again is mapped again from there. A mapping with a page of its own
 // (written after a copy on write: relocated data) is never dropped, as its pages

@@ -4,11 +4,9 @@
 // rider near the centre, and the heads-up display shows its panels with their texts.
 // Skipped where no GL context can be made.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -45,15 +43,9 @@ class LevelShot : public ::testing::Test {
       skipReason_ = *why;
       return;
     }
-    fs::path dir = fs::temp_directory_path() / ("tf_levelshot_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "ride.json") << kRideScript;
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "levelshot" / "Level0_riding.png";
-    shot_ = test::shootScene("Level0", kWidth, kHeight, "--seconds 8 --script " + (dir / "ride.json").string(),
-                             dir / "data", shot, &failures_);
-    fs::remove_all(dir);
+    shot_ = test::shootScripted("Level0", kWidth, kHeight, 8, kRideScript, shot, &failures_);
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;

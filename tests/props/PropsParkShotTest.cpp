@@ -1,19 +1,16 @@
 // PropsPark mid-ride as a player sees it: the game binary rides offscreen with Up held
-// from the end of the start countdown and saves a 1280 x 720 screenshot 9.3 s in, as the
+// from the end of the start countdown and saves a 1280 x 720 screenshot 9.2 s in, as the
 // player nears the glass pane. The red bike sits by the centre, the opponent rides ahead
 // in the far lane past the spectator stand, and the pane stands whole between them.
 // Skipped where no GL context can be made.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/render/Image.h"
-#include "tests/support/GameProcess.h"
 #include "tests/support/Screenshots.h"
 
 namespace tf {
@@ -43,15 +40,9 @@ class PropsParkShot : public ::testing::Test {
       skipReason_ = *why;
       return;
     }
-    fs::path dir = fs::temp_directory_path() / ("tf_propsparkshot_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "ride.json") << kRideScript;
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "props" / "PropsPark_riding.png";
-    shot_ = test::shootScene("PropsPark", kWidth, kHeight, "--seconds 9.2 --script " + (dir / "ride.json").string(),
-                             dir / "data", shot, &failures_);
-    fs::remove_all(dir);
+    shot_ = test::shootScripted("PropsPark", kWidth, kHeight, 9.2, kRideScript, shot, &failures_);
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;

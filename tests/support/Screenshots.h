@@ -2,6 +2,8 @@
 // The picture tests' side of offscreen screenshots (whether this machine can draw one is
 // OffscreenGl.h): reading the PNG the game binary saved, and counting the pixels of a part of it that
 // pass a colour test.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,24 @@ inline std::optional<Image> shootScene(const std::string& scene, int width, int 
     return std::nullopt;
   }
   return readScreenshot(shot);
+}
+
+// The picture of `scene` after `seconds` of the game playing `script` (a script's JSON
+// text) on a fresh store; the script and the store live in a folder of their own, removed
+// after the run.
+inline std::optional<Image> shootScripted(const std::string& scene, int width, int height, double seconds,
+                                          const std::string& script, const std::filesystem::path& shot,
+                                          std::string* failures) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tf_shot_" + scene + "_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.json") << script;
+  std::ostringstream args;
+  args << "--seconds " << seconds << " --script " << (dir / "script.json").string();
+  std::optional<Image> picture = shootScene(scene, width, height, args.str(), dir / "data", shot, failures);
+  fs::remove_all(dir);
+  return picture;
 }
 
 // A part of the picture, in fractions of its width and height from the top-left.
