@@ -68,6 +68,9 @@ void BikeChassis::setUpChassis() {
   int ragdoll = Physics::nameToLayer(runtime(), "Ragdoll");
   Physics::ignoreLayerCollision(runtime(), motorcycle, ragdoll, true);
   Physics::ignoreLayerCollision(runtime(), motorcycle, motorcycle, true);
+  // The wheels' rays look for the ground: upside down, a frame-down ray from a hub points
+  // up through the bike and its rider, and finding them there made a flip count as riding.
+  groundLayers_ = ~Physics::layerMask(runtime(), {"Motorcycle", "Ragdoll"});
 
   if (body) audioSource = body->object().getComponent<AudioSource>();
   if (rearWheel) rearWheel->setMaxAngularVelocity(speed);
@@ -100,13 +103,13 @@ void BikeChassis::lockRearWheel(bool locked) {
 void BikeChassis::check_front_wheel_hit() {
   if (!frontWheel || !body) return;
   Vec3 down = -(body->rotation() * Vec3(0, 1, 0));
-  _is_front_wheel_on_ground = Physics::raycast(scene(), frontWheel->position(), down, kFrontRayLength, hit);
+  _is_front_wheel_on_ground = Physics::raycast(scene(), frontWheel->position(), down, kFrontRayLength, groundLayers_, hit);
 }
 
 void BikeChassis::check_rear_wheel_hit() {
   if (!rearWheel || !body) return;
   Vec3 down = -(body->rotation() * Vec3(0, 1, 0));
-  _is_rear_wheel_on_ground = Physics::raycast(scene(), rearWheel->position(), down, kRearRayLength, hit);
+  _is_rear_wheel_on_ground = Physics::raycast(scene(), rearWheel->position(), down, kRearRayLength, groundLayers_, hit);
 }
 
 // In a steep wheelie the frame's down points past the rear tyre's contact, so the two
@@ -115,7 +118,7 @@ void BikeChassis::check_rear_wheel_hit() {
 bool BikeChassis::airborne() {
   if (_is_front_wheel_on_ground || _is_rear_wheel_on_ground || !rearWheel) return false;
   RaycastHit under;
-  return !Physics::raycast(scene(), rearWheel->position(), Vec3(0, -1, 0), kRearRayLength, under);
+  return !Physics::raycast(scene(), rearWheel->position(), Vec3(0, -1, 0), kRearRayLength, groundLayers_, under);
 }
 
 void BikeChassis::stabilise(float dt, bool pullOnce) {

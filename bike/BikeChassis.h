@@ -112,6 +112,7 @@ class BikeChassis : public Component {
 
  private:
   RaycastHit hit;
+  uint32_t groundLayers_ = ~0u;  // what the wheels' rays take for ground
   float wheeeleeee = 0;
   float lastPitch_ = 0;  // frame pitch at the last flip check, degrees
   bool hasLastPitch_ = false;

@@ -134,7 +134,10 @@ void PhysicsWorld::applyBodySettings(BodySlot& slot) {
       slot.reportedMass = true;
     }
     btScalar m = b.mass_ > 0 ? b.mass_ : 1e-6f;
-    r.setMassProps(m, slot.unitInertia * m);
+    btVector3 inertia = slot.unitInertia * m;
+    for (int axis = 0; axis < 3; ++axis)
+      if (b.inertiaTensor_[axis] > 0) inertia[axis] = b.inertiaTensor_[axis];
+    r.setMassProps(m, inertia);
     r.setCollisionFlags(r.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   }
   r.updateInertiaTensor();

@@ -15,6 +15,7 @@ void RigidBody::describe(ClassBuilder<RigidBody>& c) {
       .TF_FIELD(isKinematic_)
       .TF_FIELD(constraints_)
       .TF_FIELD(maxAngularVelocity_)
+      .TF_FIELD(inertiaTensor_)
       .field("collisionDetectionMode", &RigidBody::collisionDetection_);
 }
 
@@ -28,6 +29,11 @@ void RigidBody::onDisable() {
 
 void RigidBody::setMass(float kg) {
   mass_ = kg;
+  if (slot_) world_->applyBodySettings(*slot_);
+}
+
+void RigidBody::setInertiaTensor(const Vec3& kgm2) {
+  inertiaTensor_ = kgm2;
   if (slot_) world_->applyBodySettings(*slot_);
 }
 

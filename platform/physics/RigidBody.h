@@ -12,7 +12,8 @@ struct BodySlot;
 // A simulated body. Dynamic bodies write their pose to the transform after each
 // physics step; kinematic ones follow their transform. Writing the transform of a
 // dynamic body teleports it (its velocities are kept). The centre of mass is the
-// object's origin; inertia comes from the colliders, mass shared by their volume.
+// object's origin; inertia comes from the colliders, mass shared by their volume, unless
+// inertiaTensor names it.
 // Continuous collision detection works for a body whose only solid collider sits at
 // its origin (a wheel), not for bodies made of several colliders.
 class RigidBody : public Component {
@@ -38,6 +39,10 @@ class RigidBody : public Component {
   void setMaxAngularVelocity(float radPerSecond) { maxAngularVelocity_ = radPerSecond; }
   CollisionDetectionMode collisionDetectionMode() const { return collisionDetection_; }
   void setCollisionDetectionMode(CollisionDetectionMode mode);
+  // kg·m² about the body's own axes through its origin; an axis not above 0 keeps the
+  // colliders' figure for the body's mass. A set axis stays as given when the mass changes.
+  Vec3 inertiaTensor() const { return inertiaTensor_; }
+  void setInertiaTensor(const Vec3& kgm2);
 
   Vec3 velocity() const;         // m/s, world space
   void setVelocity(const Vec3& metresPerSecond);
@@ -65,6 +70,7 @@ class RigidBody : public Component {
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   float maxAngularVelocity_ = 7;
   CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
+  Vec3 inertiaTensor_{0, 0, 0};
   // Kept while the body is outside a world and handed to it on entry.
   Vec3 velocity_{0, 0, 0};
   Vec3 angularVelocity_{0, 0, 0};

@@ -60,5 +60,33 @@ TEST_F(ForceModes, ForceAwayFromTheCentreAlsoTurnsTheBody) {
   EXPECT_GT(body.angularVelocity().z, 1.f);  // pushed up on the right: turns counter-clockwise about +Z
 }
 
+// A body's resistance to turning can be named instead of taken from its colliders: the
+// bike's frame carries far more of it than its 2 kg of shapes would give.
+TEST_F(ForceModes, AnInertiaTensorSetByHandIsWhatATorqueTurns) {
+  RigidBody& plain = box("Plain", Vec3(0, 0, 0), 1, 3);
+  RigidBody& heavy = box("Heavy", Vec3(5, 0, 0), 1, 3);
+  for (RigidBody* b : {&plain, &heavy}) b->setUseGravity(false), b->setAngularDrag(0);
+  heavy.setInertiaTensor(Vec3(0, 0, 8));
+  steps(1);
+  auto strike = [&](const Vec3& impulse) {
+    for (RigidBody* b : {&plain, &heavy}) {
+      b->setAngularVelocity(Vec3(0));
+      b->addTorque(impulse, ForceMode::Impulse);
+    }
+    steps(1);
+  };
+  strike(Vec3(0, 0, 4));  // N·m·s
+  EXPECT_NEAR(heavy.angularVelocity().z, 4.f / 8, 1e-4f) << "the named axis";
+  EXPECT_GT(plain.angularVelocity().z, 10 * heavy.angularVelocity().z);
+  strike(Vec3(0.5f, 0, 0));
+  EXPECT_GT(heavy.angularVelocity().x, 0.5f);
+  EXPECT_NEAR(heavy.angularVelocity().x, plain.angularVelocity().x, 1e-4f) << "an axis left at 0 keeps the shapes' figure";
+
+  // A named axis is a figure in kg·m², not a share of the mass: it stays when the mass changes.
+  heavy.setMass(6);
+  strike(Vec3(0, 0, 4));
+  EXPECT_NEAR(heavy.angularVelocity().z, 4.f / 8, 5e-3f) << "tilted a little by the strike about X";
+}
+
 }  // namespace
 }  // namespace tf::test

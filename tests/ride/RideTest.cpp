@@ -163,6 +163,24 @@ TEST(InAir, IsSetFromTheWheelsEveryStep) {
   EXPECT_GT(flying, 10);
 }
 
+// Upside down, the frame's down points from the hubs up through the bike and its rider;
+// the wheels' rays must not take them for ground, or the flip turns at the ground's rate.
+TEST(InAir, StaysSetUpsideDown) {
+  RideRig rig(Profile{{{-20, 0}, {60, 0}, {60.2f, -40}, {400, -40}}}, RideRig::Options{});
+  Motorcycle_Controller& bike = rig.bike();
+  rig.input().setKey(Key::Up, true);
+  ASSERT_TRUE(rig.rideUntil(12, [](const Sample& f) { return f.position.x > 60.5f && f.airborne(); }));
+  rig.ride(0.25f);
+  rig.input().setKey(Key::Left, true);
+  int inverted = 0;
+  rig.ride(1.5f, Script{}, [&](const Sample& f) {
+    if (f.crashed || f.pitch < 120 || f.pitch > 240) return;
+    EXPECT_TRUE(bike.inAir) << "upside down at " << f.pitch << " degrees";
+    ++inverted;
+  });
+  EXPECT_GT(inverted, 5) << "the flip never turned the bike over";
+}
+
 // The same script at 30, 60 and 120 frames a second ends alike. A key is seen from the
 // first frame at or after its time, so every time here falls on a frame at all three
 // rates: a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input.
