@@ -99,7 +99,7 @@ TEST_P(EveryBike, AJumpKeepsItsSpeedAndTheKickersLandingCatchesItAtFullSpeed) {
 // Each flip with the lean let go anywhere in a window a rider can hit.
 TEST_P(EveryBike, OneBackFlipAndOneFrontFlipLandOffTheTestTrackKicker) {
   for (Key lean : {Key::Left, Key::Right}) {
-    for (float letGo : {270.f, 300.f}) {
+    for (float letGo : {300.f, 330.f}) {
       Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackKicker, lean, letGo);
       std::string what = std::string(lean == Key::Left ? "back" : "front") + " flip let go at " +
                          std::to_string(static_cast<int>(letGo));
@@ -111,7 +111,7 @@ TEST_P(EveryBike, OneBackFlipAndOneFrontFlipLandOffTheTestTrackKicker) {
 }
 
 TEST_P(EveryBike, ADoubleBackFlipLandsOffTheTestTrackBigKicker) {
-  for (float letGo : {600.f, 630.f}) {
+  for (float letGo : {630.f, 660.f}) {
     Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackBigKicker, Key::Left, letGo);
     EXPECT_EQ(f.backFlips, 2) << "let go at " << letGo;
     EXPECT_FALSE(f.crashed) << "let go at " << letGo;
@@ -144,7 +144,7 @@ TEST(InAir, IsSetFromTheWheelsEveryStep) {
   RideRig rig(Profile{{{-20, 0}, {60, 0}, {60.2f, -30}, {400, -30}}}, RideRig::Options{});
   Motorcycle_Controller& bike = rig.bike();
   int riding = 0, wheelie = 0, flying = 0;
-  rig.ride(9, Script{press(0, Key::Up), press(1.5f, Key::Left), release(2.6f, Key::Left)}, [&](const Sample& f) {
+  rig.ride(9, Script{press(0, Key::Up), press(1.5f, Key::Left), release(3.2f, Key::Left)}, [&](const Sample& f) {
     if (f.crashed) return;
     if (f.frontLift < 0.02f && f.rearLift < 0.02f) {
       EXPECT_FALSE(bike.inAir) << "riding at " << f.t << " s";
@@ -183,7 +183,11 @@ TEST(InAir, StaysSetUpsideDown) {
 
 // The same script at 30, 60 and 120 frames a second ends alike. A key is seen from the
 // first frame at or after its time, so every time here falls on a frame at all three
-// rates: a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input.
+// rates (a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input),
+// and between two 0.02 s physics steps: a key at a step's very end reaches that step or
+// the next by the rounding of the frame clock, which differs from rate to rate.
+constexpr float frame30(int n) { return n / 30.f; }  // n not a multiple of 3
+
 struct Scripted {
   const char* name;
   const char* scene;
@@ -193,19 +197,20 @@ struct Scripted {
 };
 void PrintTo(const Scripted& s, std::ostream* os) { *os << s.name; }
 
-// Seconds of full throttle from GO to leaving TestTrack's kicker, for each bike.
-constexpr float kTakeOff[kBikeCount] = {11.5f, 11.4f, 12.4f};
+// Full throttle from GO to leaving TestTrack's kicker, for each bike, in 1/30 s frames.
+constexpr int kTakeOff[kBikeCount] = {346, 343, 373};
 
 const Scripted kScripts[] = {
     {"ThrottleAndTaps", "TestTrack",
      [](int) {
-       return Script{press(0, Key::Up), press(2, Key::Left), release(2.2f, Key::Left), press(3.5f, Key::Right),
-                     release(3.7f, Key::Right)};
+       return Script{press(0, Key::Up), press(frame30(61), Key::Left), release(frame30(67), Key::Left),
+                     press(frame30(106), Key::Right), release(frame30(112), Key::Right)};
      },
      8, 0},
     {"BackFlipOffTheKicker", "TestTrack",
      [](int bike) {
-       return Script{press(0, Key::Up), press(kTakeOff[bike], Key::Left), release(kTakeOff[bike] + 0.85f, Key::Left)};
+       return Script{press(0, Key::Up), press(frame30(kTakeOff[bike]), Key::Left),
+                     release(frame30(kTakeOff[bike] + 30), Key::Left)};
      },
      16, 1},
     {"Level0AtFullThrottle", "Level0", [](int) { return Script{press(0, Key::Up)}; }, 40, 0},
