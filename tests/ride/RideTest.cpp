@@ -39,12 +39,14 @@ TEST_P(EveryBike, ThrottleAloneOnTheFlatKeepsTheFrontDownForTenSeconds) {
   EXPECT_GE(t.distance5s, 40) << "m in the first 5 s";
 }
 
-TEST_P(EveryBike, UpAndLeftLiftTheFrontWithinASecondAndLettingGoBringsItDown) {
+TEST_P(EveryBike, AWheelieLiftsWithinASecondClimbsSlowlyEnoughToCatchAndComesDownWhenLetGo) {
   // From a rolling start and at the speed a wheelie is usually pulled at.
   for (float speed : {6.f, 12.f}) {
     Wheelie held = wheelieHeld(setup(), speed);
     EXPECT_TRUE(held.lifted) << "from " << speed << " m/s";
     EXPECT_LE(held.lift, 1) << "s from pressing Left to the front 0.3 m up, from " << speed << " m/s";
+    EXPECT_TRUE(held.looped) << "Left held 6 s from " << speed << " m/s and the bike never went over";
+    EXPECT_GE(held.toLoop, 1.5f) << "s from the lift to the balance point, from " << speed << " m/s";
   }
   // Let go at 30, 45 and 60 degrees, the throttle still held: the front comes down.
   for (float at : {30.f, 45.f, 60.f}) {
@@ -161,6 +163,30 @@ TEST(InAir, IsSetFromTheWheelsEveryStep) {
   EXPECT_GT(riding, 10);
   EXPECT_GT(wheelie, 3);
   EXPECT_GT(flying, 10);
+}
+
+// A track is a mesh of pieces, one per profile point, and the joints between them lie in
+// its surface: a tyre meeting one is given the surface's normal, not the edge's, or every
+// joint knocks it like a step. Some of the loss remains (the tyres still lift a little at
+// the joints), so the measure is how much of the ride a jointed flat keeps; before the
+// normals were mended it kept 74-88 %.
+TEST(TrackJoints, AFlatMadeOfManyPiecesKeepsMostOfTheRide) {
+  Profile pieces;
+  for (float x = -20; x <= 400; x += 2) pieces.points.push_back(Vec2(x, 0));
+  for (int bike = 0; bike < kBikeCount; ++bike) {
+    float onOne = 0, onMany = 0;
+    {
+      RideRig one(Profile::flat(400), RideRig::Options{.bike = bike});
+      one.ride(6, Script{press(0, Key::Up)});
+      onOne = one.last().position.x;
+    }
+    {
+      RideRig many(pieces, RideRig::Options{.bike = bike});
+      many.ride(6, Script{press(0, Key::Up)});
+      onMany = many.last().position.x;
+    }
+    EXPECT_GE(onMany, 0.9f * onOne) << kBikeNames[bike] << ": m ridden in 6 s on 2 m pieces, against one piece";
+  }
 }
 
 // Upside down, the frame's down points from the hubs up through the bike and its rider;
