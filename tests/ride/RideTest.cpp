@@ -174,14 +174,16 @@ TEST(TrackJoints, AFlatMadeOfManyPiecesKeepsMostOfTheRide) {
   Profile pieces;
   for (float x = -20; x <= 400; x += 2) pieces.points.push_back(Vec2(x, 0));
   for (int bike = 0; bike < kBikeCount; ++bike) {
+    RideRig::Options options;
+    options.bike = bike;
     float onOne = 0, onMany = 0;
     {
-      RideRig one(Profile::flat(400), RideRig::Options{.bike = bike});
+      RideRig one(Profile::flat(400), options);
       one.ride(6, Script{press(0, Key::Up)});
       onOne = one.last().position.x;
     }
     {
-      RideRig many(pieces, RideRig::Options{.bike = bike});
+      RideRig many(pieces, options);
       many.ride(6, Script{press(0, Key::Up)});
       onMany = many.last().position.x;
     }
