@@ -103,6 +103,7 @@ void PhysicsWorld::place(ColliderSlot& slot) {
     slot.object = std::make_unique<btCollisionObject>();
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (slot.edges) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // see adjustInternalEdges
     slot.object->setCollisionFlags(flags);
     slot.object->setWorldTransform(world);
     group = btBroadphaseProxy::StaticFilter;
@@ -138,6 +139,7 @@ void PhysicsWorld::unplace(ColliderSlot& slot) {
   if (slot.object) world_->removeCollisionObject(slot.object.get());
   slot.object.reset();
   slot.shape.reset();
+  slot.edges.reset();
   slot.mesh.reset();
   slot.body = nullptr;
   slot.childIndex = -1;

@@ -55,6 +55,18 @@ class FilteredWorld : public btDiscreteDynamicsWorld {
   PhysicsWorld& owner_;
 };
 
+// Bullet calls this for each new contact with a collision object flagged
+// CF_CUSTOM_MATERIAL_CALLBACK: the static meshes, which carry their internal edges.
+// Bullet offers only its one global hook for it; the function keeps no state.
+bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                         const btCollisionObjectWrapper* w1, int part1, int index1) {
+  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+  else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+  return true;
+}
+
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -86,6 +98,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>(sizes);
   auto dispatcher = std::make_unique<WorldDispatcher>(config_.get(), *this);
   dispatcher->setNearCallback(&nearCallback);
+  gContactAddedCallback = &adjustInternalEdges;
   dispatcher_ = std::move(dispatcher);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   pairFilter_ = std::make_unique<PairFilter>();

@@ -1,6 +1,7 @@
 #pragma once
 // Private to platform/physics: the Bullet world of one scene. Game code never
 // includes this header; the components reach it through their slots.
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -40,6 +41,10 @@ struct ColliderSlot {
   std::unique_ptr<btStridingMeshInterface> mesh;
   std::vector<int> meshIndices;
   std::vector<btScalar> meshVertices;
+  // A static mesh's edges between neighbouring triangles: a contact at one is given the
+  // surface's normal, so a wheel rolling over a joint in a flat or a smooth ramp is not
+  // knocked by the edge as if it stood up out of the track.
+  std::unique_ptr<btTriangleInfoMap> edges;
   std::unique_ptr<btCollisionObject> object;  // static or trigger
   // Static: the local poses of the object and its ancestors when last synced, so an
   // unmoved collider is recognised without computing its world pose.

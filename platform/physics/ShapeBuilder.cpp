@@ -32,6 +32,7 @@ void buildShape(const ColliderShape& wanted, const Vec3& rawScale, bool onBody, 
   Vec3 scale = glm::abs(rawScale);
   float largest = std::max({scale.x, scale.y, scale.z});
   out.shape.reset();
+  out.edges.reset();
   out.mesh.reset();
   switch (wanted.kind) {
     case ColliderShape::Kind::None:
@@ -99,7 +100,10 @@ void buildShape(const ColliderShape& wanted, const Vec3& rawScale, bool onBody, 
       auto array = std::make_unique<btTriangleIndexVertexArray>(
           static_cast<int>(out.meshIndices.size() / 3), out.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
           static_cast<int>(wanted.points->size()), out.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-      out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+      auto mesh = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+      out.edges = std::make_unique<btTriangleInfoMap>();
+      btGenerateInternalEdgeInfo(mesh.get(), out.edges.get());
+      out.shape = std::move(mesh);
       out.mesh = std::move(array);
       return;
     }

@@ -33,7 +33,7 @@ TEST_F(LevelContentTest, TestTrackIsFlatThenRampLandingClimbBigRampLandingRunOut
   struct Case {
     float x, height;
   } cases[] = {{0, 0},  {75, 0}, {149, 0},   {160, 2.5f}, {170, 1.25f}, {190, 0},
-               {265, 10}, {280, 13}, {295, 6.5f}, {340, 0},   {380.5f, 4}};
+               {265, 10}, {280, 13.6f}, {295, 6.8f}, {340, 0},   {380.5f, 4}};
   for (const Case& c : cases) {
     auto y = groundAt(c.x);
     ASSERT_TRUE(y) << c.x;

@@ -1,5 +1,5 @@
 // PropsPark mid-ride as a player sees it: the game binary rides offscreen with Up held
-// from the end of the start countdown and saves a 1280 x 720 screenshot 9.2 s in, as the
+// from the end of the start countdown and saves a 1280 x 720 screenshot 9.4 s in, as the
 // player nears the glass pane. The red bike sits by the centre, the opponent rides ahead
 // in the far lane past the spectator stand, and the pane stands whole between them.
 // Skipped where no GL context can be made.
@@ -26,7 +26,7 @@ constexpr const char* kRideScript = R"([
   {"at": 0.8, "click": "/Panels/Tutorial/Next"},
   {"at": 0.9, "click": "/Panels/Tutorial/Next"},
   {"at": 4.2, "press": "Up"},
-  {"at": 9.1, "expect": {"position": {"path": "/Opponent/Bike/Frame", "min": [55, 0.5, -2.1], "max": [70, 1.0, -1.9]}}}
+  {"at": 9.3, "expect": {"position": {"path": "/Opponent/Bike/Frame", "min": [55, 0.5, -2.1], "max": [70, 1.0, -1.9]}}}
 ])";
 
 using test::Area;
@@ -42,7 +42,7 @@ class PropsParkShot : public ::testing::Test {
     }
     // Left in the build folder after the run, to be looked at when a check fails.
     const fs::path shot = fs::path(TF_BINARY_DIR) / "tests" / "props" / "PropsPark_riding.png";
-    shot_ = test::shootScripted("PropsPark", kWidth, kHeight, 9.2, kRideScript, shot, &failures_);
+    shot_ = test::shootScripted("PropsPark", kWidth, kHeight, 9.4, kRideScript, shot, &failures_);
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no offscreen GL here: " << skipReason_;

@@ -39,12 +39,14 @@ TEST_P(EveryBike, ThrottleAloneOnTheFlatKeepsTheFrontDownForTenSeconds) {
   EXPECT_GE(t.distance5s, 40) << "m in the first 5 s";
 }
 
-TEST_P(EveryBike, UpAndLeftLiftTheFrontWithinASecondAndLettingGoBringsItDown) {
+TEST_P(EveryBike, AWheelieLiftsWithinASecondClimbsSlowlyEnoughToCatchAndComesDownWhenLetGo) {
   // From a rolling start and at the speed a wheelie is usually pulled at.
   for (float speed : {6.f, 12.f}) {
     Wheelie held = wheelieHeld(setup(), speed);
     EXPECT_TRUE(held.lifted) << "from " << speed << " m/s";
     EXPECT_LE(held.lift, 1) << "s from pressing Left to the front 0.3 m up, from " << speed << " m/s";
+    EXPECT_TRUE(held.looped) << "Left held 6 s from " << speed << " m/s and the bike never went over";
+    EXPECT_GE(held.toLoop, 1.5f) << "s from the lift to the balance point, from " << speed << " m/s";
   }
   // Let go at 30, 45 and 60 degrees, the throttle still held: the front comes down.
   for (float at : {30.f, 45.f, 60.f}) {
@@ -99,7 +101,7 @@ TEST_P(EveryBike, AJumpKeepsItsSpeedAndTheKickersLandingCatchesItAtFullSpeed) {
 // Each flip with the lean let go anywhere in a window a rider can hit.
 TEST_P(EveryBike, OneBackFlipAndOneFrontFlipLandOffTheTestTrackKicker) {
   for (Key lean : {Key::Left, Key::Right}) {
-    for (float letGo : {270.f, 300.f}) {
+    for (float letGo : {300.f, 330.f}) {
       Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackKicker, lean, letGo);
       std::string what = std::string(lean == Key::Left ? "back" : "front") + " flip let go at " +
                          std::to_string(static_cast<int>(letGo));
@@ -111,7 +113,7 @@ TEST_P(EveryBike, OneBackFlipAndOneFrontFlipLandOffTheTestTrackKicker) {
 }
 
 TEST_P(EveryBike, ADoubleBackFlipLandsOffTheTestTrackBigKicker) {
-  for (float letGo : {600.f, 630.f}) {
+  for (float letGo : {630.f, 660.f}) {
     Flip f = flipOff(setup(), Course::level("TestTrack"), kTestTrackBigKicker, Key::Left, letGo);
     EXPECT_EQ(f.backFlips, 2) << "let go at " << letGo;
     EXPECT_FALSE(f.crashed) << "let go at " << letGo;
@@ -144,7 +146,7 @@ TEST(InAir, IsSetFromTheWheelsEveryStep) {
   RideRig rig(Profile{{{-20, 0}, {60, 0}, {60.2f, -30}, {400, -30}}}, RideRig::Options{});
   Motorcycle_Controller& bike = rig.bike();
   int riding = 0, wheelie = 0, flying = 0;
-  rig.ride(9, Script{press(0, Key::Up), press(1.5f, Key::Left), release(2.6f, Key::Left)}, [&](const Sample& f) {
+  rig.ride(9, Script{press(0, Key::Up), press(1.5f, Key::Left), release(3.2f, Key::Left)}, [&](const Sample& f) {
     if (f.crashed) return;
     if (f.frontLift < 0.02f && f.rearLift < 0.02f) {
       EXPECT_FALSE(bike.inAir) << "riding at " << f.t << " s";
@@ -161,6 +163,32 @@ TEST(InAir, IsSetFromTheWheelsEveryStep) {
   EXPECT_GT(riding, 10);
   EXPECT_GT(wheelie, 3);
   EXPECT_GT(flying, 10);
+}
+
+// A track is a mesh of pieces, one per profile point, and the joints between them lie in
+// its surface: a tyre meeting one is given the surface's normal, not the edge's, or every
+// joint knocks it like a step. Some of the loss remains (the tyres still lift a little at
+// the joints), so the measure is how much of the ride a jointed flat keeps; before the
+// normals were mended it kept 74-88 %.
+TEST(TrackJoints, AFlatMadeOfManyPiecesKeepsMostOfTheRide) {
+  Profile pieces;
+  for (float x = -20; x <= 400; x += 2) pieces.points.push_back(Vec2(x, 0));
+  for (int bike = 0; bike < kBikeCount; ++bike) {
+    RideRig::Options options;
+    options.bike = bike;
+    float onOne = 0, onMany = 0;
+    {
+      RideRig one(Profile::flat(400), options);
+      one.ride(6, Script{press(0, Key::Up)});
+      onOne = one.last().position.x;
+    }
+    {
+      RideRig many(pieces, options);
+      many.ride(6, Script{press(0, Key::Up)});
+      onMany = many.last().position.x;
+    }
+    EXPECT_GE(onMany, 0.9f * onOne) << kBikeNames[bike] << ": m ridden in 6 s on 2 m pieces, against one piece";
+  }
 }
 
 // Upside down, the frame's down points from the hubs up through the bike and its rider;
@@ -183,7 +211,11 @@ TEST(InAir, StaysSetUpsideDown) {
 
 // The same script at 30, 60 and 120 frames a second ends alike. A key is seen from the
 // first frame at or after its time, so every time here falls on a frame at all three
-// rates: a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input.
+// rates (a 0.15 s tap would be held 0.167 s at 30 frames a second, a different input),
+// and between two 0.02 s physics steps: a key at a step's very end reaches that step or
+// the next by the rounding of the frame clock, which differs from rate to rate.
+constexpr float frame30(int n) { return n / 30.f; }  // n not a multiple of 3
+
 struct Scripted {
   const char* name;
   const char* scene;
@@ -193,19 +225,20 @@ struct Scripted {
 };
 void PrintTo(const Scripted& s, std::ostream* os) { *os << s.name; }
 
-// Seconds of full throttle from GO to leaving TestTrack's kicker, for each bike.
-constexpr float kTakeOff[kBikeCount] = {11.5f, 11.4f, 12.4f};
+// Full throttle from GO to leaving TestTrack's kicker, for each bike, in 1/30 s frames.
+constexpr int kTakeOff[kBikeCount] = {346, 343, 373};
 
 const Scripted kScripts[] = {
     {"ThrottleAndTaps", "TestTrack",
      [](int) {
-       return Script{press(0, Key::Up), press(2, Key::Left), release(2.2f, Key::Left), press(3.5f, Key::Right),
-                     release(3.7f, Key::Right)};
+       return Script{press(0, Key::Up), press(frame30(61), Key::Left), release(frame30(67), Key::Left),
+                     press(frame30(106), Key::Right), release(frame30(112), Key::Right)};
      },
      8, 0},
     {"BackFlipOffTheKicker", "TestTrack",
      [](int bike) {
-       return Script{press(0, Key::Up), press(kTakeOff[bike], Key::Left), release(kTakeOff[bike] + 0.85f, Key::Left)};
+       return Script{press(0, Key::Up), press(frame30(kTakeOff[bike]), Key::Left),
+                     release(frame30(kTakeOff[bike] + 30), Key::Left)};
      },
      16, 1},
     {"Level0AtFullThrottle", "Level0", [](int) { return Script{press(0, Key::Up)}; }, 40, 0},
